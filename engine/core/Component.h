@@ -1,0 +1,31 @@
+#pragma once
+// Components live on a scene object, which owns them. Behaviours are the
+// components with callbacks; see Behaviour.h.
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class SceneObject;
+class Transform;
+
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  SceneObject& sceneObject() const { return *owner_; }
+  Transform& transform() const;
+  // The behaviours override this; plain components are never "behaviours".
+  virtual bool isBehaviour() const { return false; }
+
+ protected:
+  Component() = default;
+  // Called once, right after the component has been attached to its object.
+  virtual void onAttach() {}
+
+ private:
+  friend class SceneObject;
+  friend class Engine;
+  SceneObject* owner_ = nullptr;
+};
+
+}  // namespace eng

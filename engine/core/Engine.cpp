@@ -1,0 +1,544 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine() : Engine(Config{}) {}
+
+Engine::Engine(Config cfg) : config_(cfg), previous_(gCurrent) { gCurrent = this; }
+
+Engine::~Engine() {
+  // Tear the scene down without callbacks into a half-destroyed engine:
+  // first the coroutine frames, then the objects.
+  for (auto& r : tasks_)
+    if (r->handle) r->handle.destroy();
+  tasks_.clear();
+  invocations_.clear();
+  objects_.clear();
+  systems_.clear();
+  gCurrent = previous_;
+}
+
+Engine& Engine::current() {
+  if (!gCurrent) throw std::logic_error("no engine is running");
+  return *gCurrent;
+}
+
+Engine* Engine::currentOrNull() { return gCurrent; }
+
+// ---------------------------------------------------------------- objects
+
+SceneObject& Engine::createObject(std::string name, Transform* parent) {
+  objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  ++liveObjects_;
+  SceneObject& o = *objects_.back();
+  if (parent) o.transform().setParent(parent, false);
+  return o;
+}
+
+void Engine::destroy(SceneObject* obj, float delay) {
+  if (!obj || obj->destroyed_) return;
+  if (delay > 0) {
+    timedDestroys_.push_back({Ref<Object>(obj), true, time_.time + delay});
+    return;
+  }
+  if (obj->destroyRequested_) return;
+  obj->destroyRequested_ = true;
+  destroyQueue_.push_back(obj);
+}
+
+void Engine::destroy(Component* c, float delay) {
+  if (!c) return;
+  if (delay > 0) {
+    timedDestroys_.push_back({Ref<Object>(c), false, time_.time + delay});
+    return;
+  }
+  if (c->destroyRequested_) return;
+  c->destroyRequested_ = true;
+  componentDestroyQueue_.push_back(c);
+}
+
+void Engine::destroyImmediate(SceneObject* obj) {
+  if (!obj || obj->destroyed_) return;
+  destroyObjectNow(*obj);
+  compact();
+}
+
+void Engine::dontDestroyOnLoad(SceneObject& obj) {
+  SceneObject& root = obj.transform().root().sceneObject();
+  root.persistent_ = true;
+}
+
+SceneObject* Engine::find(const std::string& name) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->name() == name && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+SceneObject* Engine::findWithTag(const std::string& tag) const {
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+std::vector<SceneObject*> Engine::findObjectsWithTag(const std::string& tag) const {
+  std::vector<SceneObject*> out;
+  for (auto& o : objects_)
+    if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) out.push_back(o.get());
+  return out;
+}
+
+// ---------------------------------------------------------------- behaviour lifecycle
+
+Engine::BuildScope::BuildScope(Engine& e) : engine_(e) { ++engine_.buildDepth_; }
+
+Engine::BuildScope::~BuildScope() {
+  if (--engine_.buildDepth_ > 0) return;
+  // Wake in the order the behaviours were added; waking may add more.
+  for (std::size_t i = 0; i < engine_.pendingWake_.size(); ++i) {
+    Behaviour* b = engine_.pendingWake_[i].get();
+    if (b && !b->destroyRequested() && b->sceneObject().activeInHierarchy()) engine_.wake(*b);
+  }
+  engine_.pendingWake_.clear();
+}
+
+void Engine::registerBehaviour(Behaviour& b) {
+  behaviours_.push_back(&b);
+  if (buildDepth_ > 0) {
+    pendingWake_.push_back(Ref<Behaviour>(b));
+  } else if (b.sceneObject().activeInHierarchy()) {
+    wake(b);
+  }
+}
+
+void Engine::wake(Behaviour& b) {
+  if (buildDepth_ > 0) {
+    pendingWake_.push_back(Ref<Behaviour>(b));
+    return;
+  }
+  if (!b.sceneObject().activeInHierarchy() || b.destroyRequested()) return;
+  if (!b.awoken_) {
+    b.awoken_ = true;
+    b.awake();
+  }
+  if (b.enabled_ && !b.enabledCalled_ && !b.destroyRequested() && b.sceneObject().activeInHierarchy()) {
+    b.enabledCalled_ = true;
+    b.onEnable();
+    if (!b.started_ && !b.startQueued_) {
+      b.startQueued_ = true;
+      startQueue_.push_back(Ref<Behaviour>(b));
+    }
+  }
+}
+
+void Engine::disableBehaviour(Behaviour& b) {
+  if (!b.enabledCalled_) return;
+  b.enabledCalled_ = false;
+  b.onDisable();
+}
+
+void Engine::activateSubtree(SceneObject& o) {
+  if (!o.activeSelf()) return;
+  // Copy: callbacks may add components or children.
+  std::vector<Behaviour*> bs;
+  for (auto& c : o.components_)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+  for (Behaviour* b : bs) wake(*b);
+  auto children = o.transform().children();
+  for (Transform* ch : children) activateSubtree(ch->sceneObject());
+}
+
+void Engine::deactivateSubtree(SceneObject& o) {
+  std::vector<Behaviour*> bs;
+  for (auto& c : o.components_)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+  for (Behaviour* b : bs) {
+    disableBehaviour(*b);
+    stopTasksOf(*b);
+  }
+  auto children = o.transform().children();
+  for (Transform* ch : children)
+    if (ch->sceneObject().activeSelf()) deactivateSubtree(ch->sceneObject());
+}
+
+// ---------------------------------------------------------------- the frame
+//
+// One frame, in this order:
+//   1. input                      (systems: input)
+//   2. fixed steps, as many as the scaled time asks: fixed updates, then the
+//      physics step with its trigger and collision callbacks
+//   3. pending starts             (start, once, before a behaviour's first update)
+//   4. updates
+//   5. stepped tasks and delayed calls that are due
+//   6. late updates
+//   7. animation and the IK pass  (systems: animate)
+//   8. rendering and image effects (systems: render)
+//   9. the GUI pass               (systems: beginGui, onGUI of behaviours, endGui)
+//  10. end of frame: deferred destruction, then a requested scene load
+//      (systems: endOfFrame last)
+
+void Engine::frame(float realDelta) {
+  Engine* saved = gCurrent;
+  gCurrent = this;
+  ++time_.frameCount;
+  time_.unscaledDelta = realDelta;
+  time_.frameDelta = std::min(realDelta, time_.maximumDelta) * time_.timeScale;
+  time_.time += time_.frameDelta;
+  time_.unscaledTime += realDelta;
+
+  for (auto& s : systems_) s->input();
+
+  fixedAccumulator_ += time_.frameDelta;
+  while (time_.fixedDelta > 0 && fixedAccumulator_ + 1e-9 >= time_.fixedDelta) {
+    fixedAccumulator_ -= time_.fixedDelta;
+    runFixedStep();
+  }
+
+  runPendingStarts();
+
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) b->update();
+  }
+
+  runTasksAndInvokes();
+
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) b->lateUpdate();
+  }
+
+  for (auto& s : systems_) s->animate();
+  for (auto& s : systems_) s->render();
+
+  for (auto& s : systems_) s->beginGui();
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) b->onGUI();
+  }
+  for (auto& s : systems_) s->endGui();
+
+  runDestruction();
+  runSceneLoad();
+  for (auto& s : systems_) s->endOfFrame();
+  compact();
+  gCurrent = saved;
+}
+
+void Engine::runFrames(int n) {
+  for (int i = 0; i < n; ++i) frame(config_.headlessFrameTime);
+}
+
+void Engine::runFixedStep() {
+  time_.inFixedStep = true;
+  time_.fixedTime += time_.fixedDelta;
+  for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
+  }
+  for (auto& s : systems_) s->physicsStep(time_.fixedDelta);
+  time_.inFixedStep = false;
+}
+
+void Engine::runPendingStarts() {
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+    Behaviour* b = startQueue_[i].get();
+    if (!b) continue;
+    b->startQueued_ = false;
+    if (b->started_ || b->destroyRequested()) continue;
+    if (!b->isActiveAndEnabled()) continue;  // queued again when enabled
+    b->started_ = true;
+    b->start();
+  }
+  startQueue_.clear();
+}
+
+// ---------------------------------------------------------------- tasks
+
+TaskHandle Engine::startTask(Behaviour& owner, Task task) {
+  Task::Handle h = task.release();
+  if (!h) return {};
+  if (!owner.sceneObject().activeInHierarchy() || owner.destroyRequested()) {
+    logLine("Task not started: object '" + owner.sceneObject().name() + "' is inactive");
+    h.destroy();
+    return {};
+  }
+  auto rec = std::make_unique<TaskRecord>();
+  rec->id = nextTaskId_++;
+  rec->owner = &owner;
+  rec->handle = h;
+  h.promise().record = rec.get();
+  TaskRecord& r = *rec;
+  tasks_.push_back(std::move(rec));
+  ++owner.liveTasks_;
+  TaskHandle handle{r.id};
+  resumeTask(r);  // runs at once up to its first wait
+  return handle;
+}
+
+void Engine::resumeTask(TaskRecord& r) {
+  r.running = true;
+  r.wait = TaskRecord::Wait::None;
+  r.handle.resume();
+  r.running = false;
+  if (r.handle.done() || r.stopRequested) finishTask(r);
+}
+
+void Engine::finishTask(TaskRecord& r) {
+  if (r.finished) return;
+  r.finished = true;
+  if (r.handle) {
+    if (r.handle.done() && r.handle.promise().error) {
+      try {
+        std::rethrow_exception(r.handle.promise().error);
+      } catch (const std::exception& e) {
+        logLine(std::string("Task of '") + r.owner->sceneObject().name() + "' ended by an error: " + e.what());
+      } catch (...) {
+        logLine(std::string("Task of '") + r.owner->sceneObject().name() + "' ended by an unknown error");
+      }
+    }
+    r.handle.destroy();
+    r.handle = {};
+  }
+  --r.owner->liveTasks_;
+  needsCompact_ = true;
+}
+
+TaskRecord* Engine::taskRecord(std::uint64_t id) const {
+  for (auto& r : tasks_)
+    if (r->id == id) return r.get();
+  return nullptr;
+}
+
+bool Engine::taskRunning(TaskHandle h) const {
+  TaskRecord* r = h ? taskRecord(h.id) : nullptr;
+  return r && !r->finished;
+}
+
+void Engine::stopTask(TaskHandle h) {
+  TaskRecord* r = h ? taskRecord(h.id) : nullptr;
+  if (!r || r->finished) return;
+  if (r->running)
+    r->stopRequested = true;  // ends when it next suspends
+  else
+    finishTask(*r);
+}
+
+void Engine::stopTasksOf(Behaviour& owner) {
+  if (owner.liveTasks_ == 0) return;
+  for (auto& r : tasks_) {
+    if (r->owner != &owner || r->finished) continue;
+    if (r->running)
+      r->stopRequested = true;
+    else
+      finishTask(*r);
+  }
+}
+
+void Engine::invoke(Behaviour& owner, const std::string& name, float seconds) {
+  if (!owner.hasCall(name)) {
+    logLine("Delayed call '" + name + "' is not registered on '" + owner.sceneObject().name() + "'");
+    return;
+  }
+  invocations_.push_back({Ref<Behaviour>(owner), name, time_.time + std::max(0.0f, seconds), time_.frameCount + 1});
+}
+
+void Engine::cancelInvoke(Behaviour& owner, const std::string* name) {
+  std::erase_if(invocations_, [&](const Invocation& i) {
+    return i.owner.get() == &owner && (!name || i.name == *name);
+  });
+}
+
+bool Engine::isInvoking(const Behaviour& owner, const std::string& name) const {
+  for (auto& i : invocations_)
+    if (i.owner.get() == &owner && i.name == name) return true;
+  return false;
+}
+
+void Engine::runTasksAndInvokes() {
+  // Keep resuming until no task is due: a task that ends wakes the tasks
+  // waiting for it within the same phase.
+  bool progressed = true;
+  while (progressed) {
+    progressed = false;
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+      TaskRecord& r = *tasks_[i];
+      if (r.finished || r.running) continue;
+      bool due = false;
+      switch (r.wait) {
+        case TaskRecord::Wait::NextFrame:
+          due = time_.frameCount >= r.resumeFrame;
+          break;
+        case TaskRecord::Wait::Seconds:
+          due = time_.frameCount >= r.resumeFrame && time_.time >= r.resumeTime;
+          break;
+        case TaskRecord::Wait::Task:
+          due = !taskRunning(TaskHandle{r.waitTask});
+          break;
+        case TaskRecord::Wait::None:
+          break;
+      }
+      if (due) {
+        resumeTask(*tasks_[i]);
+        progressed = true;
+      }
+    }
+  }
+
+  std::vector<Invocation> due;
+  std::erase_if(invocations_, [&](const Invocation& inv) {
+    if (time_.frameCount >= inv.minFrame && time_.time >= inv.due) {
+      due.push_back(inv);
+      return true;
+    }
+    return false;
+  });
+  std::stable_sort(due.begin(), due.end(), [](const Invocation& a, const Invocation& b) { return a.due < b.due; });
+  for (auto& inv : due) {
+    Behaviour* b = inv.owner.get();
+    if (!b || b->destroyRequested()) continue;
+    auto it = b->calls_.find(inv.name);
+    if (it != b->calls_.end()) {
+      auto fn = it->second;  // the call may re-register itself
+      fn();
+    }
+  }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void Engine::collectSubtree(SceneObject& o, std::vector<SceneObject*>& out) {
+  out.push_back(&o);
+  for (Transform* ch : o.transform().children()) collectSubtree(ch->sceneObject(), out);
+}
+
+void Engine::destroyObjectNow(SceneObject& root) {
+  if (root.destroyed_) return;
+  std::vector<SceneObject*> all;
+  collectSubtree(root, all);
+  for (SceneObject* o : all) {
+    o->destroyRequested_ = true;
+    for (auto& c : o->components_) {
+      c->destroyRequested_ = true;
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) disableBehaviour(*b);
+    }
+  }
+  for (SceneObject* o : all)
+    for (auto& c : o->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (b->awoken_) b->onDestroy();
+        stopTasksOf(*b);
+        cancelInvoke(*b, nullptr);
+      }
+  root.transform().detachFromParent();
+  for (SceneObject* o : all) {
+    for (auto& c : o->components_) {
+      if (c->isBehaviour()) {
+        auto it = std::find(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(c.get()));
+        if (it != behaviours_.end()) *it = nullptr;
+      }
+      c->liveness()->alive = false;
+    }
+    o->liveness()->alive = false;
+    o->destroyed_ = true;
+    --liveObjects_;
+  }
+  needsCompact_ = true;
+}
+
+void Engine::destroyComponentNow(Component& c) {
+  SceneObject& o = c.sceneObject();
+  if (o.destroyed_) return;
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    disableBehaviour(*b);
+    if (b->awoken_) b->onDestroy();
+    stopTasksOf(*b);
+    cancelInvoke(*b, nullptr);
+    auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
+    if (it != behaviours_.end()) *it = nullptr;
+    needsCompact_ = true;
+  }
+  auto& cs = o.components_;
+  auto it = std::find_if(cs.begin(), cs.end(), [&](auto& p) { return p.get() == &c; });
+  if (it != cs.end()) cs.erase(it);
+}
+
+void Engine::runDestruction() {
+  std::erase_if(timedDestroys_, [&](const TimedDestroy& d) {
+    Object* t = d.target.get();
+    if (!t) return true;
+    if (time_.time < d.due) return false;
+    if (d.isObject)
+      destroy(static_cast<SceneObject*>(t));
+    else
+      destroy(static_cast<Component*>(t));
+    return true;
+  });
+  // onDestroy callbacks may request more destruction; run until none is left.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto comps = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    std::vector<Ref<Component>> compRefs(comps.begin(), comps.end());
+    for (auto& r : compRefs)
+      if (Component* c = r.get()) destroyComponentNow(*c);
+    auto objs = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    std::vector<Ref<SceneObject>> objRefs(objs.begin(), objs.end());
+    for (auto& r : objRefs)
+      if (SceneObject* o = r.get(); o && !o->destroyed_) destroyObjectNow(*o);
+  }
+}
+
+void Engine::compact() {
+  if (!needsCompact_) return;
+  needsCompact_ = false;
+  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
+  std::erase(behaviours_, nullptr);
+  std::erase_if(tasks_, [](const std::unique_ptr<TaskRecord>& r) { return r->finished; });
+}
+
+// ---------------------------------------------------------------- scene loading
+
+void Engine::runSceneLoad() {
+  if (scenes_.pendingLoad_ >= 0) {
+    int idx = scenes_.pendingLoad_;
+    scenes_.pendingLoad_ = -1;
+    scenes_.pendingAsync_.reset();
+    performSceneLoad(idx);
+    return;
+  }
+  if (auto op = scenes_.pendingAsync_) {
+    if (op->progress_ < 0.9f) {
+      op->progress_ = std::min(0.9f, op->progress_ + 0.3f);
+    } else if (op->allowSceneActivation) {
+      scenes_.pendingAsync_.reset();
+      performSceneLoad(op->buildIndex_);
+      op->progress_ = 1.0f;
+      op->done_ = true;
+    }
+  }
+}
+
+void Engine::performSceneLoad(int buildIndex) {
+  std::vector<SceneObject*> roots;
+  for (auto& o : objects_)
+    if (!o->destroyed_ && !o->transform().parent() && !o->persistent_) roots.push_back(o.get());
+  for (SceneObject* r : roots) destroyObjectNow(*r);
+  compact();
+  const auto& entry = scenes_.scenes_.at(static_cast<std::size_t>(buildIndex));
+  scenes_.active_ = {entry.name, buildIndex};
+  {
+    BuildScope scope(*this);
+    if (entry.build) entry.build(*this);
+  }
+  scenes_.sceneLoaded.invoke(scenes_.active_);
+}
+
+}  // namespace eng

@@ -1,0 +1,224 @@
+#pragma once
+// The engine: owns the scene objects, runs the frame loop, the stepped tasks,
+// the delayed calls, deferred destruction and scene loading. One engine is
+// current at a time (Engine::current()); scripts reach it through the free
+// functions at the end of this header.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+// A platform piece that takes part in the frame (input, physics, animation,
+// rendering, UI). Each hook runs at its place in the frame order.
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void input() {}
+  virtual void physicsStep(float /*fixedDelta*/) {}
+  virtual void animate() {}
+  virtual void render() {}
+  virtual void beginGui() {}
+  virtual void endGui() {}
+  virtual void endOfFrame() {}
+};
+
+struct TaskRecord {
+  enum class Wait { None, NextFrame, Seconds, Task };
+  std::uint64_t id = 0;
+  Behaviour* owner = nullptr;
+  Task::Handle handle;
+  Wait wait = Wait::None;
+  std::uint64_t resumeFrame = 0;
+  double resumeTime = 0;
+  std::uint64_t waitTask = 0;
+  bool running = false;
+  bool finished = false;
+  bool stopRequested = false;
+};
+
+class Engine {
+ public:
+  struct Config {
+    // Frame time used by runFrames (headless runs are reproducible to the bit).
+    float headlessFrameTime = 1.0f / 60.0f;
+  };
+
+  Engine();
+  explicit Engine(Config cfg);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static Engine* currentOrNull();
+
+  // ---- scene objects
+  SceneObject& createObject(std::string name = "GameObject", Transform* parent = nullptr);
+  // Destruction takes effect at the end of the frame (or after `delay`
+  // seconds of scaled time, at the end of the frame in which it falls due).
+  void destroy(SceneObject* obj, float delay = 0);
+  void destroy(Component* c, float delay = 0);
+  // Immediate destruction, for tools and clean-up outside the frame loop.
+  void destroyImmediate(SceneObject* obj);
+  void dontDestroyOnLoad(SceneObject& obj);
+  const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+  std::size_t objectCount() const { return liveObjects_; }
+
+  // Look-ups return the first match in creation order among active objects
+  // (includeInactive widens that to every object).
+  SceneObject* find(const std::string& name) const;
+  SceneObject* findWithTag(const std::string& tag) const;
+  std::vector<SceneObject*> findObjectsWithTag(const std::string& tag) const;
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const {
+    for (auto& o : objects_)
+      if (!o->destroyed_ && (includeInactive || o->activeInHierarchy()))
+        if (T* p = o->getComponent<T>()) return p;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& o : objects_)
+      if (!o->destroyed_ && (includeInactive || o->activeInHierarchy()))
+        for (T* p : o->getComponents<T>()) out.push_back(p);
+    return out;
+  }
+
+  // While a BuildScope lives, new behaviours wait with awake and onEnable
+  // until the outermost scope ends, so that the builder can set their fields
+  // first (as a scene or template file would before the scripts wake).
+  class BuildScope {
+   public:
+    explicit BuildScope(Engine& e);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Engine& engine_;
+  };
+
+  // ---- frame loop
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  // Runs one frame of `realDelta` seconds.
+  void frame(float realDelta);
+  // Runs n frames of the headless frame time.
+  void runFrames(int n);
+  const Config& config() const { return config_; }
+
+  SceneManager& scenes() { return scenes_; }
+
+  template <class T, class... A>
+  T& addSystem(A&&... args) {
+    auto s = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *s;
+    systems_.push_back(std::move(s));
+    return ref;
+  }
+  template <class T>
+  T* system() const {
+    for (auto& s : systems_)
+      if (auto* p = dynamic_cast<T*>(s.get())) return p;
+    return nullptr;
+  }
+
+  // Every behaviour in creation order (nullptr where one was destroyed this frame).
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+
+  // ---- stepped tasks and delayed calls (Behaviour forwards here)
+  TaskHandle startTask(Behaviour& owner, Task task);
+  void stopTask(TaskHandle h);
+  void stopTasksOf(Behaviour& owner);
+  bool taskRunning(TaskHandle h) const;
+  void invoke(Behaviour& owner, const std::string& name, float seconds);
+  void cancelInvoke(Behaviour& owner, const std::string* name);
+  bool isInvoking(const Behaviour& owner, const std::string& name) const;
+  TaskRecord* taskRecord(std::uint64_t id) const;
+
+ private:
+  friend class SceneObject;
+  friend class Behaviour;
+  friend struct NextFrameAwaiter;
+  friend struct WaitSecondsAwaiter;
+  friend struct WaitTaskAwaiter;
+
+  struct Invocation {
+    Ref<Behaviour> owner;
+    std::string name;
+    double due;
+    std::uint64_t minFrame;
+  };
+  struct TimedDestroy {
+    Ref<Object> target;
+    bool isObject;
+    double due;
+  };
+
+  void registerBehaviour(Behaviour& b);
+  void wake(Behaviour& b);           // awake + onEnable as the object's state asks
+  void activateSubtree(SceneObject& o);
+  void deactivateSubtree(SceneObject& o);
+  void disableBehaviour(Behaviour& b);
+  void runFixedStep();
+  void runPendingStarts();
+  void runTasksAndInvokes();
+  void resumeTask(TaskRecord& r);
+  void finishTask(TaskRecord& r);
+  void runDestruction();
+  void destroyObjectNow(SceneObject& o);
+  void destroyComponentNow(Component& c);
+  void collectSubtree(SceneObject& o, std::vector<SceneObject*>& out);
+  void compact();
+  void runSceneLoad();
+  void performSceneLoad(int buildIndex);
+
+  Config config_;
+  Time time_;
+  double fixedAccumulator_ = 0;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::size_t liveObjects_ = 0;
+  std::vector<Behaviour*> behaviours_;
+  std::vector<Ref<Behaviour>> startQueue_;
+  std::vector<Ref<Behaviour>> pendingWake_;
+  int buildDepth_ = 0;
+  std::vector<SceneObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::vector<TimedDestroy> timedDestroys_;
+  std::vector<std::unique_ptr<TaskRecord>> tasks_;
+  std::uint64_t nextTaskId_ = 1;
+  std::vector<Invocation> invocations_;
+  std::vector<std::unique_ptr<EngineSystem>> systems_;
+  SceneManager scenes_;
+  bool needsCompact_ = false;
+  Engine* previous_ = nullptr;
+};
+
+// ---- the engine as scripts see it
+inline Engine& engine() { return Engine::current(); }
+inline Time& time() { return Engine::current().time(); }
+inline float deltaTime() { return Engine::current().time().deltaTime(); }
+inline SceneObject& createObject(std::string name = "GameObject", Transform* parent = nullptr) {
+  return Engine::current().createObject(std::move(name), parent);
+}
+inline void destroy(SceneObject* o, float delay = 0) { Engine::current().destroy(o, delay); }
+inline void destroy(Component* c, float delay = 0) { Engine::current().destroy(c, delay); }
+inline SceneObject* findWithTag(const std::string& tag) { return Engine::current().findWithTag(tag); }
+inline SceneObject* findObject(const std::string& name) { return Engine::current().find(name); }
+template <class T>
+T* findObjectOfType(bool includeInactive = false) {
+  return Engine::current().findObjectOfType<T>(includeInactive);
+}
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#pragma once
+// The engine log: plain lines to standard error. A LogCapture collects the
+// lines written while it lives (tests read them) and, by default, keeps them
+// off standard error.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+void logLine(std::string_view line);
+
+class LogCapture {
+ public:
+  explicit LogCapture(bool echo = false);
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<std::string>& lines() const { return lines_; }
+  bool contains(std::string_view text) const;
+  void clear() { lines_.clear(); }
+
+ private:
+  friend void logLine(std::string_view line);
+  std::vector<std::string> lines_;
+  bool echo_;
+  LogCapture* previous_;
+};
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#include "engine/core/Object.h"
+
+namespace eng {
+namespace {
+std::uint64_t gNextId = 1;
+}
+
+Object::Object() : liveness_(std::make_shared<Liveness>()), id_(gNextId++) {}
+
+Object::~Object() { liveness_->alive = false; }
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+// The engine's pseudo-random generator: xorshift128 (Marsaglia, 2003).
+//
+//   seeding:  s0 = seed, s1 = s0 * 1812433253 + 1, s2 = s1 * 1812433253 + 1,
+//             s3 = s2 * 1812433253 + 1 (32-bit wrap-around)
+//   next():   t = s0 ^ (s0 << 11); s0 = s1; s1 = s2; s2 = s3;
+//             s3 = s3 ^ (s3 >> 19) ^ t ^ (t >> 8); returns s3
+//   range(int a, int b)     a + next() % (b - a), in [a, b) (b excluded);
+//                           a itself when b <= a
+//   value()                 (next() & 0x7FFFFF) / 8388607, in [0, 1], both included
+//   range(float a, float b) (1 - v) * a + v * b with v = value(): [a, b], both included
+//   insideUnitCircle()      angle = 2 pi value(), radius = sqrt(value()), two draws
+//
+// The global generator (`random()`) is the one the game seeds and draws from;
+// private generators are separate objects of the same class.
+#include <cstdint>
+
+#include "engine/math/Vec.h"
+
+namespace eng {
+
+class Random {
+ public:
+  explicit Random(std::int32_t seed = 0) { setSeed(seed); }
+
+  void setSeed(std::int32_t seed);
+  std::uint32_t next();
+  int range(int minInclusive, int maxExclusive);
+  float range(float minInclusive, float maxInclusive);
+  float value();
+  Vec2 insideUnitCircle();
+
+  struct State {
+    std::uint32_t s[4];
+    bool operator==(const State&) const = default;
+  };
+  State state() const { return state_; }
+  void setState(const State& s) { state_ = s; }
+
+ private:
+  State state_{};
+};
+
+// The one global generator.
+Random& random();
+
+}  // namespace eng

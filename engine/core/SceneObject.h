@@ -1,0 +1,115 @@
+#pragma once
+// A scene object: name, tag, active flag, static flag, a transform and the
+// components it owns. Objects are created and destroyed through the Engine
+// (eng::createObject, eng::destroy), which keeps them in creation order.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class Engine;
+
+class SceneObject : public Object {
+ public:
+  SceneObject(Engine& engine, std::string name);
+  ~SceneObject() override;
+
+  Engine& engine() const { return *engine_; }
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string t) { tag_ = std::move(t); }
+  bool compareTag(const std::string& t) const { return tag_ == t; }
+  bool isStatic() const { return static_; }
+  void setStatic(bool s) { static_ = s; }
+  // Survives scene loads (set through Engine::dontDestroyOnLoad).
+  bool persistent() const { return persistent_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  // Activating or deactivating runs awake / onEnable / onDisable of the
+  // affected behaviours; deactivating stops their stepped tasks.
+  void setActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  template <class T, class... A>
+  T& addComponent(A&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *c;
+    attach(std::move(c));
+    return ref;
+  }
+
+  template <class T>
+  T* getComponent() const {
+    for (auto& c : components_)
+      if (auto* p = dynamic_cast<T*>(c.get()); p && !c->destroyRequested()) return p;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* p = dynamic_cast<T*>(c.get()); p && !c->destroyRequested()) out.push_back(p);
+    return out;
+  }
+  // Depth first over this object and its descendants.
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const {
+    if (includeInactive || activeInHierarchy())
+      if (T* p = getComponent<T>()) return p;
+    for (Transform* ch : transform_.children())
+      if (T* p = ch->sceneObject().getComponentInChildren<T>(includeInactive)) return p;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    collectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* getComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+      if (T* p = t->sceneObject().getComponent<T>()) return p;
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  void attach(std::unique_ptr<Component> c);
+  // Runs the activation callbacks after a re-parenting changed the active state.
+  void onHierarchyActiveChanged(bool wasActive);
+  template <class T>
+  void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (includeInactive || activeInHierarchy())
+      for (T* p : getComponents<T>()) out.push_back(p);
+    for (Transform* ch : transform_.children())
+      ch->sceneObject().collectInChildren<T>(out, includeInactive);
+  }
+
+  Engine* engine_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool activeSelf_ = true;
+  bool static_ = false;
+  bool persistent_ = false;
+  bool destroyed_ = false;  // removed from the scene; freed at the next compaction
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace eng

@@ -1,0 +1,101 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+
+namespace eng {
+
+Mat4 Transform::localToWorld() const {
+  Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+  return parent_ ? parent_->localToWorld() * local : local;
+}
+
+Vec3 Transform::position() const {
+  return parent_ ? parent_->localToWorld().transformPoint(localPosition_) : localPosition_;
+}
+
+Quat Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+  return parent_ ? scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::setPosition(Vec3 world) {
+  localPosition_ = parent_ ? parent_->worldToLocal().transformPoint(world) : world;
+}
+
+void Transform::setRotation(const Quat& world) {
+  localRotation_ = parent_ ? (parent_->rotation().inverse() * world).normalized() : world;
+}
+
+void Transform::lookAt(Vec3 target, Vec3 up) {
+  Vec3 d = target - position();
+  if (d.sqrLength() > 0) setRotation(Quat::lookRotation(d, up));
+}
+
+void Transform::detachFromParent() {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  sib.erase(std::find(sib.begin(), sib.end(), this));
+  parent_ = nullptr;
+}
+
+void Transform::setParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  // A transform can never become its own ancestor.
+  for (Transform* p = parent; p; p = p->parent_)
+    if (p == this) return;
+  Vec3 wp = position();
+  Quat wr = rotation();
+  Vec3 ws = lossyScale();
+  bool wasActive = owner_->activeInHierarchy();
+  detachFromParent();
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    setPosition(wp);
+    setRotation(wr);
+    Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();
+    auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+    localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+  }
+  owner_->onHierarchyActiveChanged(wasActive);
+}
+
+int Transform::siblingIndex() const {
+  if (!parent_) return 0;
+  auto& sib = parent_->children_;
+  return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+  for (const Transform* p = this; p; p = p->parent_)
+    if (p == &ancestor) return true;
+  return false;
+}
+
+Transform* Transform::find(const std::string& path) const {
+  auto slash = path.find('/');
+  std::string head = path.substr(0, slash);
+  for (Transform* c : children_) {
+    if (c->owner_->name() == head) {
+      if (slash == std::string::npos) return c;
+      if (Transform* r = c->find(path.substr(slash + 1))) return r;
+    }
+  }
+  if (slash != std::string::npos) return nullptr;
+  for (Transform* c : children_)
+    if (Transform* r = c->find(path)) return r;
+  return nullptr;
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+// Rotations as unit quaternions.
+//
+// Euler convention (the one used everywhere in the engine): angles in degrees
+// (x, y, z) about the world axes; a rotation from Euler angles turns first
+// about z (roll), then about x (pitch), then about y (yaw):
+//   q = Ry(y) * Rx(x) * Rz(z).
+// A positive yaw turns +z (forward) towards +x (right). Angles read back from a
+// rotation are normalised to [0, 360).
+#include "engine/math/Vec.h"
+
+namespace eng {
+
+struct Quat {
+  float x = 0, y = 0, z = 0, w = 1;
+
+  constexpr Quat() = default;
+  constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+  static constexpr Quat identity() { return {}; }
+  static Quat angleAxis(float degrees, Vec3 axis);
+  static Quat euler(float xDeg, float yDeg, float zDeg);
+  static Quat euler(Vec3 deg) { return euler(deg.x, deg.y, deg.z); }
+  // Rotation that looks along forward with the given up direction.
+  static Quat lookRotation(Vec3 forward, Vec3 up = Vec3::up());
+
+  // Euler angles of this rotation in the convention above, each in [0, 360).
+  Vec3 eulerAngles() const;
+  Quat inverse() const { return {-x, -y, -z, w}; }
+  Quat normalized() const;
+
+  Quat operator*(const Quat& o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y,
+            w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w,
+            w * o.w - x * o.x - y * o.y - z * o.z};
+  }
+  Vec3 operator*(Vec3 v) const {
+    Vec3 u{x, y, z};
+    Vec3 t = cross(u, v) * 2.0f;
+    return v + t * w + cross(u, t);
+  }
+  constexpr bool operator==(const Quat&) const = default;
+};
+
+// Angle in degrees between two rotations.
+float angleBetween(const Quat& a, const Quat& b);
+// Maps any angle in degrees to [0, 360).
+float normalizeAngle(float degrees);
+
+}  // namespace eng

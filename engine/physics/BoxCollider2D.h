@@ -1,0 +1,17 @@
+#pragma once
+// A 2D box collider: an axis-aligned box in the object's x-y plane, given by
+// its size and its offset from the object's position. The level generator
+// uses it only as a carrier of position and size.
+#include "engine/core/Component.h"
+#include "engine/math/Vec.h"
+
+namespace eng {
+
+class BoxCollider2D : public Component {
+ public:
+  Vec2 size{1, 1};
+  Vec2 offset{0, 0};
+  bool isTrigger = false;
+};
+
+}  // namespace eng
