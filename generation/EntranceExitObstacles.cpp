@@ -1,0 +1,151 @@
+// The exit search and the obstacles inside the rooms.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "generation/LevelBuilder_01.h"
+#include "generation/LevelManager.h"
+#include "generation/Utility.h"
+
+namespace {
+constexpr int kNeighbours[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+}
+
+bool LevelBuilder_01::FindExitTile() {
+  LevelManager& lm = manager();
+  const int xs = lm.xSize, ys = lm.ySize;
+  dijkstraVisitedTiles = Grid<bool>(xs, ys, false);
+  dijkstraDistances = Grid<int>(xs, ys, DMAX);
+  tilesToVisit.clear();
+  tilesToVisit.push_back(entranceCoord);
+  dijkstraVisitedTiles(entranceCoord.x, entranceCoord.y) = true;
+  dijkstraDistances(entranceCoord.x, entranceCoord.y) = 0;
+  // A vector read from the front keeps the first-in, first-out order
+  // without moving elements.
+  for (std::size_t head = 0; head < tilesToVisit.size(); ++head) {
+    const Coord t = tilesToVisit[head];
+    for (const auto& d : kNeighbours) {
+      const int nx = t.x + d[0], ny = t.y + d[1];
+      if (!lm.levelGrid.inside(nx, ny) || dijkstraVisitedTiles(nx, ny)) continue;
+      const TileType k = lm.levelGrid(nx, ny);
+      if (k == TileType::Empty || k == TileType::PermanentObstacle || k == TileType::Wall) continue;
+      dijkstraDistances(nx, ny) = dijkstraDistances(t.x, t.y) + 1;
+      tilesToVisit.push_back({nx, ny});
+      dijkstraVisitedTiles(nx, ny) = true;
+    }
+  }
+  tilesToVisit.clear();
+
+  std::vector<int> order = connectedRooms;
+  std::sort(order.begin(), order.end());
+  for (int r : order) {
+    if (r == entranceRoomIndex) continue;
+    const Coord c = roomCentre(roomList[static_cast<std::size_t>(r)]);
+    if (dijkstraDistances(c.x, c.y) < DMAX) {
+      exitCoord = c;
+      return true;
+    }
+  }
+  return false;
+}
+
+void LevelBuilder_01::CalculateAndMarkObstacles() {
+  LevelManager& lm = manager();
+  const int p = lm.protectOuterEdgeOfRooms ? 1 : 0;
+  for (int r : connectedRooms) {
+    const Room& room = roomList[static_cast<std::size_t>(r)];
+    const int sx = room.position.x - levelMinX + p;
+    const int sy = room.position.y - levelMinY + p;
+    const int W = room.width - 2 * p;
+    const int H = room.breadth - 2 * p;
+    if (W <= 0 || H <= 0) continue;  // no interior
+    std::vector<Coord> protectedTiles;
+    for (int gx = sx; gx < sx + W; ++gx)
+      for (int gy = sy; gy < sy + H; ++gy) {
+        const TileType k = lm.levelGrid(gx, gy);
+        bool guarded = false;
+        // The entrance and the exit stay free in every room, not only in main
+        // rooms: an obstacle on the exit would make the level unfinishable.
+        if (k == TileType::Entrance || k == TileType::Exit) {
+          guarded = true;
+        } else {
+          for (const auto& d : kNeighbours) {
+            const int nx = gx + d[0] * (p + 1), ny = gy + d[1] * (p + 1);
+            if (lm.levelGrid.inside(nx, ny) && lm.levelGrid(nx, ny) == TileType::Hallway) {
+              guarded = true;
+              break;
+            }
+          }
+        }
+        if (guarded) protectedTiles.push_back({gx - sx, gy - sy});
+      }
+
+    const Grid<bool> map = FindObstaclePositions(W, H, protectedTiles);
+    for (int lx = 0; lx < W; ++lx)
+      for (int ly = 0; ly < H; ++ly)
+        if (map(lx, ly)) lm.levelAddonGrid(sx + lx, sy + ly) = TileType::PermanentObstacle;
+  }
+}
+
+Grid<bool> LevelBuilder_01::FindObstaclePositions(int roomSizeX, int roomSizeY, const std::vector<Coord>& protectedTiles) {
+  Grid<bool> map(roomSizeX, roomSizeY, false);
+  if (protectedTiles.empty()) return map;
+  const Coord anchor = protectedTiles.front();
+  Grid<bool> isProtected(roomSizeX, roomSizeY, false);
+  for (const Coord& c : protectedTiles) isProtected(c.x, c.y) = true;
+
+  const int n = static_cast<int>(manager().percentageObstacles / 100.0f * static_cast<float>(roomSizeX * roomSizeY));
+
+  std::vector<Coord> cells;
+  cells.reserve(static_cast<std::size_t>(roomSizeX * roomSizeY));
+  for (int x = 0; x < roomSizeX; ++x)
+    for (int y = 0; y < roomSizeY; ++y) cells.push_back({x, y});
+  const int shuffleSeed = eng::random().range(0, 10000);
+  Utility::ShuffleArray(cells, shuffleSeed);
+  shuffledTileCoords.assign(cells.begin(), cells.end());
+  if (n < 1) return map;
+
+  int count = 0;
+  for (int i = 0; i < n; ++i) {
+    const Coord c = GetRandomCoord();
+    map(c.x, c.y) = true;
+    if (!isProtected(c.x, c.y) && !(c == anchor) && MapIsFullyAccessible(map, count + 1, anchor, roomSizeX, roomSizeY))
+      ++count;
+    else
+      map(c.x, c.y) = false;
+  }
+  return map;
+}
+
+Coord LevelBuilder_01::GetRandomCoord() {
+  const Coord c = shuffledTileCoords.front();
+  shuffledTileCoords.pop_front();
+  shuffledTileCoords.push_back(c);
+  return c;
+}
+
+bool LevelBuilder_01::MapIsFullyAccessible(const Grid<bool>& obstacleMap, int currentObstacleCount, Coord mapCenter,
+                                           int levelSizeX, int levelSizeY) {
+  mapFlags = Grid<bool>(levelSizeX, levelSizeY, false);
+  std::deque<Coord> queue;
+  queue.push_back(mapCenter);
+  mapFlags(mapCenter.x, mapCenter.y) = true;
+  int reached = 1;
+  int taken = 0;
+  // The fill takes at most 100 cells from its queue, so interiors whose free
+  // cells cannot all be reached within that many steps refuse every obstacle.
+  while (!queue.empty() && taken < 100) {
+    const Coord t = queue.front();
+    queue.pop_front();
+    ++taken;
+    for (const auto& d : kNeighbours) {
+      const int nx = t.x + d[0], ny = t.y + d[1];
+      if (nx < 0 || ny < 0 || nx >= levelSizeX || ny >= levelSizeY) continue;
+      if (mapFlags(nx, ny) || obstacleMap(nx, ny)) continue;
+      mapFlags(nx, ny) = true;
+      queue.push_back({nx, ny});
+      ++reached;
+    }
+  }
+  return reached == levelSizeX * levelSizeY - currentObstacleCount;
+}

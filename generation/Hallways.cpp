@@ -1,0 +1,67 @@
+// Hallways along the graph edges, and the rooms they cross.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/math/Rounding.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "generation/LevelBuilder_01.h"
+
+eng::BoxCollider2D& LevelBuilder_01::CreateHallways(float aX, float aY, float bX, float bY) {
+  const int x0 = eng::floorToInt(std::min(aX, bX));
+  const int y0 = eng::floorToInt(std::min(aY, bY));
+  const int width = eng::floorToInt(std::abs(aX - bX)) + 1;
+  const int breadth = eng::floorToInt(std::abs(aY - bY)) + 1;
+
+  eng::SceneObject& go = eng::createObject("Hallway");
+  go.transform().setPosition({static_cast<float>(x0), static_cast<float>(y0), 0.0f});
+  go.transform().setParent(&transform(), true);
+  auto& box = go.addComponent<eng::BoxCollider2D>();
+  box.size = {static_cast<float>(width), static_cast<float>(breadth)};
+  box.offset = {static_cast<float>(width) / 2, static_cast<float>(breadth) / 2};
+
+  hallwayList.emplace_back(-1, Coord(x0, y0), breadth, width, false);
+  return box;
+}
+
+void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
+  for (const EdgeNode& e : minimumSpanningTree) {
+    const Room& A = roomList[static_cast<std::size_t>(e.vertexA)];
+    const Room& B = roomList[static_cast<std::size_t>(e.vertexB)];
+    const eng::Vec3 mA = A.GetMidPoint(), mB = B.GetMidPoint();
+    const int cx = eng::roundToInt((mA.x + mB.x) / 2.0f);
+    const int cy = eng::roundToInt((mA.y + mB.y) / 2.0f);
+    if (A.position.x < cx && cx < A.position.x + A.width && B.position.x < cx && cx < B.position.x + B.width) {
+      hallwayColliders.push_back(&CreateHallways(static_cast<float>(cx), mA.y, static_cast<float>(cx), mB.y));
+    } else if (A.position.y < cy && cy < A.position.y + A.breadth && B.position.y < cy &&
+               cy < B.position.y + B.breadth) {
+      hallwayColliders.push_back(&CreateHallways(mA.x, static_cast<float>(cy), mB.x, static_cast<float>(cy)));
+    } else if (eng::random().value() < 0.5f) {
+      hallwayColliders.push_back(&CreateHallways(mA.x, mA.y, mA.x, mB.y));
+      hallwayColliders.push_back(&CreateHallways(mB.x, mB.y, mA.x, mB.y));
+    } else {
+      hallwayColliders.push_back(&CreateHallways(mB.x, mB.y, mB.x, mA.y));
+      hallwayColliders.push_back(&CreateHallways(mA.x, mA.y, mB.x, mA.y));
+    }
+  }
+
+  levelMinX = 2147483647;
+  levelMaxX = -2147483647;
+  levelMinY = 2147483647;
+  levelMaxY = -2147483647;
+  const int n = static_cast<int>(roomColliders.size());
+  for (int r = 0; r < n; ++r) {
+    const Room& room = roomList[static_cast<std::size_t>(r)];
+    bool crossed = std::any_of(hallwayList.begin(), hallwayList.end(),
+                               [&](const Room& s) { return Room::Intersects(s, room); });
+    if (!crossed) continue;
+    connectedRooms.push_back(r);
+    const eng::BoxCollider2D& marker = *roomColliders[static_cast<std::size_t>(r)];
+    const eng::Vec3 mp = marker.transform().position();
+    if (room.position.x < levelMinX) levelMinX = eng::roundToInt(mp.x);
+    if (room.position.y < levelMinY) levelMinY = eng::roundToInt(mp.y);
+    if (room.position.x + room.width > levelMaxX) levelMaxX = eng::roundToInt(mp.x + marker.size.x);
+    if (room.position.y + room.breadth > levelMaxY) levelMaxY = eng::roundToInt(mp.y + marker.size.y);
+  }
+}

@@ -1,0 +1,87 @@
+// Writing the layout into the level manager's grids.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Rounding.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/core/SceneObject.h"
+#include "generation/LevelBuilder_01.h"
+#include "generation/LevelManager.h"
+
+Coord LevelBuilder_01::roomCentre(const Room& r) const {
+  return {r.position.x - levelMinX + eng::floorToInt(static_cast<float>(r.width) * 0.5f),
+          r.position.y - levelMinY + eng::floorToInt(static_cast<float>(r.breadth) * 0.5f)};
+}
+
+void LevelBuilder_01::MarkLevelLayout() {
+  LevelManager& lm = manager();
+  MarkRooms();
+  MarkHallways();
+
+  const Coord entrance = roomCentre(roomList[static_cast<std::size_t>(entranceRoomIndex)]);
+  if (lm.levelGrid.inside(entrance.x, entrance.y)) {
+    lm.levelGrid(entrance.x, entrance.y) = TileType::Entrance;
+    entranceCoord = entrance;
+  } else {
+    // The search must not start outside the grid: a failed attempt.
+    fail("the entrance room's centre lies outside the grid");
+  }
+
+  dijkstraVisitedTiles = Grid<bool>(lm.xSize, lm.ySize, false);
+  dijkstraDistances = Grid<int>(lm.xSize, lm.ySize, DMAX);
+  if (!failure_) {
+    foundExit = FindExitTile();
+    if (foundExit)
+      lm.levelGrid(exitCoord.x, exitCoord.y) = TileType::Exit;
+    else
+      fail("no other room is reachable from the entrance");  // nothing is written outside the grid
+  }
+  if (!failure_) CalculateAndMarkObstacles();
+
+  lastHallways_ = hallwayList;
+  lastConnectedRooms_ = connectedRooms;
+  lastMainRoomIDs_ = mainRoomIDs;
+  DestroyRoomColliderObjects();
+  DestroyHallwayColliders();
+  ResetVariables();
+}
+
+void LevelBuilder_01::MarkRooms() {
+  LevelManager& lm = manager();
+  for (int r : connectedRooms) {
+    const Room& room = roomList[static_cast<std::size_t>(r)];
+    const bool main = std::find(mainRoomIDs.begin(), mainRoomIDs.end(), r) != mainRoomIDs.end();
+    const int gx0 = room.position.x - levelMinX;
+    const int gy0 = room.position.y - levelMinY;
+    const Coord c = roomCentre(room);
+    const TileType inner = main ? TileType::MainRoom : TileType::StandardRoom;
+    const TileType centre = main ? TileType::MainRoom_Center : TileType::StandardRoom_Center;
+    for (int gx = gx0; gx < gx0 + room.width; ++gx)
+      for (int gy = gy0; gy < gy0 + room.breadth; ++gy) {
+        lm.levelGrid(gx, gy) = (gx == c.x && gy == c.y) ? centre : inner;
+        // The room grid follows the same rule: the later room owns shared cells.
+        lm.roomGrid(gx, gy) = r;
+      }
+  }
+}
+
+void LevelBuilder_01::MarkHallways() {
+  LevelManager& lm = manager();
+  const int firstHallwayIndex = static_cast<int>(roomList.size());
+  for (std::size_t s = 0; s < hallwayColliders.size(); ++s) {
+    const eng::BoxCollider2D& marker = *hallwayColliders[s];
+    const eng::Vec3 mp = marker.transform().position();
+    const int gx0 = eng::roundToInt(mp.x) - levelMinX;
+    const int gy0 = eng::roundToInt(mp.y) - levelMinY;
+    const int w = eng::roundToInt(marker.size.x);
+    const int h = eng::roundToInt(marker.size.y);
+    for (int gx = gx0; gx < gx0 + w; ++gx)
+      for (int gy = gy0; gy < gy0 + h; ++gy) {
+        if (lm.levelGrid(gx, gy) != TileType::Empty) continue;
+        lm.levelGrid(gx, gy) = TileType::Hallway;
+        // Each segment is an area of its own, numbered after the rooms; a cell
+        // belongs to the first segment that marked it.
+        lm.roomGrid(gx, gy) = firstHallwayIndex + static_cast<int>(s);
+      }
+  }
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The room-and-hallway layout builder. Stages, in the order BuildLevelLayout
+// runs them: scatter rooms in a disc and push them apart, choose the largest
+// as main rooms (RoomScatter.cpp); join them by a Delaunay triangulation, a
+// spanning tree and extra loop edges (RoomGraph.cpp); cut hallways and collect
+// the rooms they cross (Hallways.cpp). Marking writes the grids
+// (LayoutMarking.cpp) and places entrance, exit and obstacles
+// (EntranceExitObstacles.cpp).
+#include <deque>
+#include <vector>
+
+#include "engine/math/Vec.h"
+#include "generation/Coord.h"
+#include "generation/EdgeNode.h"
+#include "generation/Grid.h"
+#include "generation/LBuilder.h"
+#include "generation/Room.h"
+
+class LevelManager;
+
+namespace eng {
+class BoxCollider2D;
+}
+
+class LevelBuilder_01 : public LBuilder {
+ public:
+  bool foundExit = false;
+  float meanWidth = 0;
+  float meanBreadth = 0;
+  int entranceRoomIndex = 0;
+  Coord entranceCoord{0, 0};
+  Coord exitCoord{-1, -1};
+  int levelMinX = 0, levelMaxX = 0, levelMinY = 0, levelMaxY = 0;
+  std::vector<Room> roomList;
+  std::vector<eng::BoxCollider2D*> roomColliders;
+  std::vector<eng::Vec3> roomPositions;
+  std::vector<int> mainRoomIDs;
+  std::vector<EdgeNode> edges;
+  std::vector<EdgeNode> minimumSpanningTree;
+  std::vector<eng::BoxCollider2D*> hallwayColliders;
+  std::vector<Room> hallwayList;
+  std::vector<int> connectedRooms;
+  std::deque<Coord> shuffledTileCoords;
+  Grid<bool> mapFlags;
+  Grid<int> dijkstraDistances;
+  Grid<bool> dijkstraVisitedTiles;
+  std::vector<Coord> tilesToVisit;
+  LevelManager* levelManager = nullptr;
+  static constexpr int DMAX = 100000;
+
+  // Separation finds overlapping rooms through a spatial index; the plain
+  // all-pairs loop stays available for comparison. Both give the same result.
+  bool useSpatialIndex = true;
+
+  // ---- LBuilder
+  void BuildLevelLayout() override;
+  void MarkLevelLayout() override;
+  int GetLevelXSize() override;
+  int GetLevelYSize() override;
+  void ClearLevel() override;
+
+  // ---- stages
+  void CreateRoomColliderObjects();
+  void MoveRoomCollidersApart();
+  void FindMainRooms();
+  // Threshold factor of each pass of the main-room search (passes 1 to 10).
+  static float MainRoomFactor(int pass);
+  void CreateDelauneyTriangulation();
+  void SortEdges();
+  void CreateExtendedMinimumSpanningTree();
+  void CreateHallwaysAndConnectRooms();
+  eng::BoxCollider2D& CreateHallways(float aX, float aY, float bX, float bY);
+  void MarkRooms();
+  void MarkHallways();
+  bool FindExitTile();
+  void CalculateAndMarkObstacles();
+  Grid<bool> FindObstaclePositions(int roomSizeX, int roomSizeY, const std::vector<Coord>& protectedTiles);
+  Coord GetRandomCoord();
+  bool MapIsFullyAccessible(const Grid<bool>& obstacleMap, int currentObstacleCount, Coord mapCenter,
+                            int levelSizeX, int levelSizeY);
+
+  // ---- clean-up
+  void ResetVariables();
+  void DestroyRoomColliderObjects();
+  void DestroyHallwayColliders();
+
+  // ---- what the last attempt left, for tools and tests
+  int separationPasses() const { return separationPasses_; }
+  bool separationMoved() const { return separationMoved_; }
+  // Why the last attempt failed, or nullptr when it did not.
+  const char* failureReason() const { return failure_; }
+  // Hallway segments of the last layout (kept after marking for tools).
+  const std::vector<Room>& lastHallways() const { return lastHallways_; }
+  const std::vector<int>& lastConnectedRooms() const { return lastConnectedRooms_; }
+  const std::vector<int>& lastMainRoomIDs() const { return lastMainRoomIDs_; }
+
+ private:
+  LevelManager& manager();
+  void fail(const char* reason) { if (!failure_) failure_ = reason; }
+  void separatePlain(int n, bool& moved);
+  void separateIndexed(int n, bool& moved);
+  void applyPush(int a, eng::Vec2 push);
+  void markRoomGrid();
+  Coord roomCentre(const Room& r) const;
+
+  int separationPasses_ = 0;
+  bool separationMoved_ = false;
+  const char* failure_ = nullptr;
+  std::vector<Room> lastHallways_;
+  std::vector<int> lastConnectedRooms_;
+  std::vector<int> lastMainRoomIDs_;
+};

@@ -1,0 +1,139 @@
+// The room graph: Delaunay triangulation of the main-room midpoints, a
+// spanning tree grown from a random main room, and extra loop edges.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/Random.h"
+#include "engine/geometry/Delaunay.h"
+#include "generation/LevelBuilder_01.h"
+#include "generation/LevelManager.h"
+
+namespace {
+std::uint64_t pairKey(int a, int b) {
+  auto lo = static_cast<std::uint32_t>(std::min(a, b)), hi = static_cast<std::uint32_t>(std::max(a, b));
+  return (static_cast<std::uint64_t>(hi) << 32) | lo;
+}
+std::uint64_t pointKey(float x, float y) {
+  std::uint32_t bx, by;
+  std::memcpy(&bx, &x, 4);
+  std::memcpy(&by, &y, 4);
+  return (static_cast<std::uint64_t>(bx) << 32) | by;
+}
+}  // namespace
+
+void LevelBuilder_01::CreateDelauneyTriangulation() {
+  std::vector<eng::DPoint> input;
+  std::vector<eng::Vec3> midpoints;
+  input.reserve(mainRoomIDs.size());
+  midpoints.reserve(mainRoomIDs.size());
+  for (int id : mainRoomIDs) {
+    eng::Vec3 m = roomList[static_cast<std::size_t>(id)].GetMidPoint();
+    input.push_back({m.x, m.y});
+    midpoints.push_back(m);
+  }
+  const auto triangles = eng::delaunayTriangulate(input);
+
+  // Position of the first midpoint equal to each point: equal midpoints map
+  // to the first main room that has it.
+  std::unordered_map<std::uint64_t, int> firstAt;
+  for (int i = 0; i < static_cast<int>(midpoints.size()); ++i)
+    firstAt.emplace(pointKey(midpoints[static_cast<std::size_t>(i)].x, midpoints[static_cast<std::size_t>(i)].y), i);
+  auto roomOf = [&](int corner) {
+    const eng::Vec3& m = midpoints[static_cast<std::size_t>(corner)];
+    return mainRoomIDs[static_cast<std::size_t>(firstAt.at(pointKey(m.x, m.y)))];
+  };
+
+  std::unordered_set<std::uint64_t> present;
+  static constexpr int kPairs[3][2] = {{2, 1}, {1, 0}, {0, 2}};
+  for (const auto& t : triangles) {
+    for (const auto& pq : kPairs) {
+      int p = t[static_cast<std::size_t>(pq[0])], q = t[static_cast<std::size_t>(pq[1])];
+      int a = roomOf(p), b = roomOf(q);
+      const eng::Vec3& mp = midpoints[static_cast<std::size_t>(p)];
+      const eng::Vec3& mq = midpoints[static_cast<std::size_t>(q)];
+      float dx = mp.x - mq.x, dy = mp.y - mq.y;
+      float length = dx * dx + dy * dy;
+      if (present.insert(pairKey(a, b)).second) edges.emplace_back(a, b, length);
+    }
+  }
+}
+
+namespace {
+// Edges with a connected end come first, shortest first; then the others,
+// shortest first. Stable, so equal keys keep their order and a seed gives
+// the same tree everywhere.
+struct EdgeOrder {
+  const std::vector<Room>& rooms;
+  bool touchesTree(const EdgeNode& e) const {
+    return rooms[static_cast<std::size_t>(e.vertexA)].connected || rooms[static_cast<std::size_t>(e.vertexB)].connected;
+  }
+  bool operator()(const EdgeNode& l, const EdgeNode& r) const {
+    bool cl = touchesTree(l), cr = touchesTree(r);
+    if (cl != cr) return cl;
+    return l.length < r.length;
+  }
+};
+}  // namespace
+
+void LevelBuilder_01::SortEdges() { std::stable_sort(edges.begin(), edges.end(), EdgeOrder{roomList}); }
+
+void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
+  auto connected = [&](int v) { return roomList[static_cast<std::size_t>(v)].connected; };
+  const int start = mainRoomIDs[static_cast<std::size_t>(eng::random().range(0, static_cast<int>(mainRoomIDs.size())))];
+  roomList[static_cast<std::size_t>(start)].SetConnected();
+  SortEdges();
+
+  std::vector<EdgeNode> candidates;
+  std::vector<EdgeNode> keptOld, joined, rest;
+  while (!edges.empty()) {
+    const EdgeNode e = edges[0];
+    const bool aIn = connected(e.vertexA), bIn = connected(e.vertexB);
+    if (!aIn && !bIn) break;
+    minimumSpanningTree.push_back(e);
+    const int newcomer = aIn && bIn ? -1 : (aIn ? e.vertexB : e.vertexA);
+    roomList[static_cast<std::size_t>(e.vertexA)].SetConnected();
+    roomList[static_cast<std::size_t>(e.vertexB)].SetConnected();
+
+    // Edges now inside the tree leave the list, scanned from the back; all
+    // but the chosen edge become loop candidates in that order.
+    for (int i = static_cast<int>(edges.size()) - 1; i > 0; --i) {
+      const EdgeNode& c = edges[static_cast<std::size_t>(i)];
+      if (connected(c.vertexA) && connected(c.vertexB)) candidates.push_back(c);
+    }
+
+    // Re-sort. Only edges at the newcomer change their key (they join the
+    // front group), so a stable sort of the list equals a stable merge of
+    // the front group with those edges, followed by the unchanged rest.
+    keptOld.clear();
+    joined.clear();
+    rest.clear();
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+      const EdgeNode& c = edges[i];
+      const bool ca = connected(c.vertexA), cb = connected(c.vertexB);
+      if (ca && cb) continue;
+      if (!ca && !cb) {
+        rest.push_back(c);
+      } else {
+        const bool before = (ca && c.vertexA != newcomer) || (cb && c.vertexB != newcomer);
+        (before ? keptOld : joined).push_back(c);
+      }
+    }
+    edges.clear();
+    std::merge(keptOld.begin(), keptOld.end(), joined.begin(), joined.end(), std::back_inserter(edges),
+               [](const EdgeNode& l, const EdgeNode& r) { return l.length < r.length; });
+    edges.insert(edges.end(), rest.begin(), rest.end());
+  }
+
+  const int extra = static_cast<int>(
+      std::ceil(manager().percentageCyclical / 100.0f * static_cast<float>(candidates.size())));
+  for (int k = 0; k < extra && !candidates.empty(); ++k) {
+    int pick = eng::random().range(0, static_cast<int>(candidates.size()));
+    minimumSpanningTree.push_back(candidates[static_cast<std::size_t>(pick)]);
+    candidates.erase(candidates.begin() + pick);
+  }
+}

@@ -1,0 +1,196 @@
+// Room scattering, separation and the choice of main rooms.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/math/Rounding.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "generation/LevelBuilder_01.h"
+#include "generation/LevelManager.h"
+
+void LevelBuilder_01::CreateRoomColliderObjects() {
+  LevelManager& lm = manager();
+  meanWidth = 0;
+  meanBreadth = 0;
+  roomList.reserve(static_cast<std::size_t>(std::max(0, lm.numberOfRooms)));
+  for (int id = 0; id < lm.numberOfRooms; ++id) {
+    eng::Vec2 p = eng::random().insideUnitCircle() * static_cast<float>(lm.numberOfRooms);
+    Coord position(eng::roundToInt(p.x), eng::roundToInt(p.y));
+    int breadth = eng::random().range(lm.minRoomSize, lm.maxRoomSize + 1);
+    int width = eng::random().range(lm.minRoomSize, lm.maxRoomSize + 1);
+    roomList.emplace_back(id, position, breadth, width, false);
+    meanWidth += static_cast<float>(width);
+    meanBreadth += static_cast<float>(breadth);
+    roomColliders.push_back(&roomList.back().CreateRoomCollider(transform()));
+    roomPositions.emplace_back(static_cast<float>(position.x), static_cast<float>(position.y), 0.0f);
+  }
+  meanWidth /= static_cast<float>(lm.numberOfRooms);
+  meanBreadth /= static_cast<float>(lm.numberOfRooms);
+}
+
+namespace {
+// Unit vector from room b's corner to room a's corner (zero when they coincide),
+// computed as a normalised 3-vector in single precision.
+eng::Vec2 awayFrom(const Room& a, const Room& b) {
+  eng::Vec3 d(static_cast<float>(a.position.x) - static_cast<float>(b.position.x),
+              static_cast<float>(a.position.y) - static_cast<float>(b.position.y), 0.0f);
+  eng::Vec3 n = d.normalized();
+  return {n.x, n.y};
+}
+}  // namespace
+
+void LevelBuilder_01::applyPush(int a, eng::Vec2 push) {
+  eng::Vec3& rp = roomPositions[static_cast<std::size_t>(a)];
+  rp += eng::Vec3(push.x, push.y, 0.0f);
+  roomList[static_cast<std::size_t>(a)].SetPosition(eng::roundToInt(rp.x), eng::roundToInt(rp.y));
+}
+
+void LevelBuilder_01::separatePlain(int n, bool& moved) {
+  for (int a = 0; a < n; ++a) {
+    eng::Vec2 push(0, 0);
+    const Room& ra = roomList[static_cast<std::size_t>(a)];
+    for (int b = 0; b < n; ++b) {
+      if (b == a) continue;
+      const Room& rb = roomList[static_cast<std::size_t>(b)];
+      if (Room::Intersects(ra, rb)) {
+        push += awayFrom(ra, rb);
+        moved = true;
+      }
+    }
+    applyPush(a, push);
+  }
+}
+
+namespace {
+// Buckets of a uniform grid over layout space. Every room is listed in each
+// bucket its rectangle covers; a bucket is at least as large as any room, so a
+// room covers at most four.
+class RoomIndex {
+ public:
+  RoomIndex(const std::vector<Room>& rooms, int cell) : rooms_(rooms), cell_(std::max(1, cell)) {
+    for (int i = 0; i < static_cast<int>(rooms.size()); ++i) insert(i);
+    seen_.assign(rooms.size(), 0);
+  }
+
+  void insert(int i) { forBuckets(rooms_[static_cast<std::size_t>(i)], [&](std::vector<int>& b) { b.push_back(i); }); }
+  void remove(int i) {
+    forBuckets(rooms_[static_cast<std::size_t>(i)], [&](std::vector<int>& b) {
+      auto it = std::find(b.begin(), b.end(), i);
+      *it = b.back();
+      b.pop_back();
+    });
+  }
+
+  // The rooms other than a that overlap room a, ascending.
+  const std::vector<int>& overlapping(int a) {
+    ++stamp_;
+    found_.clear();
+    const Room& ra = rooms_[static_cast<std::size_t>(a)];
+    forBuckets(ra, [&](std::vector<int>& bucket) {
+      for (int b : bucket) {
+        if (b == a || seen_[static_cast<std::size_t>(b)] == stamp_) continue;
+        seen_[static_cast<std::size_t>(b)] = stamp_;
+        if (Room::Intersects(ra, rooms_[static_cast<std::size_t>(b)])) found_.push_back(b);
+      }
+    });
+    std::sort(found_.begin(), found_.end());
+    return found_;
+  }
+
+ private:
+  static std::int64_t key(std::int64_t bx, std::int64_t by) { return (bx << 32) ^ (by & 0xffffffff); }
+  int bucketOf(int v) const { return static_cast<int>(std::floor(static_cast<double>(v) / cell_)); }
+
+  template <class F>
+  void forBuckets(const Room& r, F&& f) {
+    int bx0 = bucketOf(r.position.x), bx1 = bucketOf(r.position.x + std::max(r.width, 1) - 1);
+    int by0 = bucketOf(r.position.y), by1 = bucketOf(r.position.y + std::max(r.breadth, 1) - 1);
+    for (int bx = bx0; bx <= bx1; ++bx)
+      for (int by = by0; by <= by1; ++by) f(buckets_[key(bx, by)]);
+  }
+
+  const std::vector<Room>& rooms_;
+  int cell_;
+  std::unordered_map<std::int64_t, std::vector<int>> buckets_;
+  std::vector<std::uint32_t> seen_;
+  std::uint32_t stamp_ = 0;
+  std::vector<int> found_;
+};
+}  // namespace
+
+void LevelBuilder_01::separateIndexed(int n, bool& moved) {
+  // Rebuilt every pass: cheap (n inserts) and keeps the index simple.
+  int cell = 1;
+  for (int i = 0; i < n; ++i)
+    cell = std::max({cell, roomList[static_cast<std::size_t>(i)].width, roomList[static_cast<std::size_t>(i)].breadth});
+  RoomIndex index(roomList, cell);
+  for (int a = 0; a < n; ++a) {
+    eng::Vec2 push(0, 0);
+    const Room& ra = roomList[static_cast<std::size_t>(a)];
+    for (int b : index.overlapping(a)) {
+      push += awayFrom(ra, roomList[static_cast<std::size_t>(b)]);
+      moved = true;
+    }
+    index.remove(a);
+    applyPush(a, push);
+    index.insert(a);
+  }
+}
+
+void LevelBuilder_01::MoveRoomCollidersApart() {
+  const int n = static_cast<int>(roomColliders.size());
+  int pass = 0;
+  bool moved = false;
+  for (;;) {
+    ++pass;
+    moved = false;
+    if (n < 1) break;
+    if (useSpatialIndex)
+      separateIndexed(n, moved);
+    else
+      separatePlain(n, moved);
+    if (pass >= 5000 || !moved) break;
+  }
+  // The markers follow their rooms (nothing reads them during separation).
+  for (int a = 0; a < n; ++a) {
+    const Room& r = roomList[static_cast<std::size_t>(a)];
+    roomColliders[static_cast<std::size_t>(a)]->transform().setPosition(
+        {static_cast<float>(r.position.x), static_cast<float>(r.position.y), 0.0f});
+  }
+  separationPasses_ = pass;
+  separationMoved_ = moved;
+  eng::logLine(std::string(moved ? "True" : "False") + " -- Count:" + std::to_string(pass));
+}
+
+float LevelBuilder_01::MainRoomFactor(int pass) {
+  // 1.25, shrinking by 0.9 per pass in single precision; the tenth pass uses 1.
+  if (pass >= 10) return 1.0f;
+  float factor = 1.25f;
+  for (int p = 1; p < pass; ++p) factor *= 0.9f;
+  return factor;
+}
+
+void LevelBuilder_01::FindMainRooms() {
+  LevelManager& lm = manager();
+  const int wanted = static_cast<int>(std::floor(lm.percentageMainRooms / 100.0f * static_cast<float>(lm.numberOfRooms)));
+  const float cap = static_cast<float>(wanted) * 1.25f;
+  int passes = 0;
+  while (static_cast<int>(mainRoomIDs.size()) < wanted && passes <= 9) {
+    ++passes;
+    const float factor = MainRoomFactor(passes);
+    const float tw = factor * meanWidth;
+    const float tb = factor * meanBreadth;
+    mainRoomIDs.clear();
+    for (int index = 0; index < lm.numberOfRooms; ++index) {
+      const Room& room = roomList[static_cast<std::size_t>(index)];
+      if (static_cast<float>(room.width) >= tw && static_cast<float>(room.breadth) >= tb &&
+          static_cast<float>(mainRoomIDs.size()) < cap)
+        mainRoomIDs.push_back(index);
+    }
+  }
+}

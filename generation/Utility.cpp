@@ -1,0 +1,63 @@
+#include "generation/Utility.h"
+
+#include <stdexcept>
+
+namespace Utility {
+
+CumulativePickState& cumulativeState() {
+  static CumulativePickState state;
+  return state;
+}
+
+int RandomChance(const std::vector<float>& weights) {
+  if (weights.empty()) throw std::invalid_argument("RandomChance needs at least one weight");
+  return RandomChanceWithValue(weights, eng::random().value());
+}
+
+int RandomChanceWithValue(const std::vector<float>& weights, float v) {
+  if (weights.empty()) throw std::invalid_argument("RandomChance needs at least one weight");
+  const int n = static_cast<int>(weights.size());
+  float total = 0;
+  for (float w : weights) total += w;
+  float target = total * v * 0.9999f;
+  float running = weights[0];
+  for (int i = 0; i < n; ++i) {
+    if (target < running) return i;
+    if (i < n - 1) running += weights[static_cast<std::size_t>(i) + 1];
+  }
+  return 0;
+}
+
+int RandomChanceCumulative(const std::vector<float>& weights, bool usePrevValue) {
+  if (weights.empty()) throw std::invalid_argument("RandomChanceCumulative needs at least one weight");
+  // The value is drawn before anything else, also when the result will be -1.
+  return RandomChanceCumulativeWithValue(weights, usePrevValue, eng::random().value());
+}
+
+int RandomChanceCumulativeWithValue(const std::vector<float>& weights, bool usePrevValue, float v) {
+  if (weights.empty()) throw std::invalid_argument("RandomChanceCumulative needs at least one weight");
+  auto& s = cumulativeState();
+  const int n = static_cast<int>(weights.size());
+  float total = 0;
+  for (float w : weights) total += w;
+  if (!usePrevValue) {
+    s.prevValue = 0;
+    s.prevIndex = 0;
+    s.prevSum = weights[0];
+  }
+  if (s.prevIndex >= n) return -1;
+  float target = total * v * 0.9999f;
+  float running = s.prevSum;
+  for (int i = s.prevIndex; i < n; ++i) {
+    if (target + s.prevValue < running) {
+      s.prevValue = target;
+      s.prevIndex = i + 1;
+      s.prevSum = running;
+      return i;
+    }
+    if (i < n - 1) running += weights[static_cast<std::size_t>(i) + 1];
+  }
+  return -1;
+}
+
+}  // namespace Utility

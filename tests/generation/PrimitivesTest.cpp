@@ -1,0 +1,113 @@
+// Coord, Room, EdgeNode and the random helpers.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "generation/Coord.h"
+#include "generation/EdgeNode.h"
+#include "generation/Room.h"
+#include "generation/Utility.h"
+
+TEST(Room, IntersectsNeedsPositiveOverlap) {
+  struct Case {
+    int ax, aw, bx, bw, by;
+    bool expected;
+  } cases[] = {
+      {0, 4, 4, 4, 0, false},  // edges touch
+      {0, 4, 3, 4, 0, true},   // one column shared
+      {0, 4, 4, 4, 4, false},  // corners touch
+      {0, 4, 3, 4, 3, true},
+      {0, 4, -4, 4, 0, false},
+  };
+  for (const auto& c : cases) {
+    Room a(0, {c.ax, 0}, 4, c.aw, false), b(1, {c.bx, c.by}, 4, c.bw, false);
+    EXPECT_EQ(Room::Intersects(a, b), c.expected) << c.ax << " " << c.bx << " " << c.by;
+    EXPECT_EQ(Room::Intersects(b, a), c.expected);
+  }
+}
+
+TEST(Room, MidPointKeepsHalves) {
+  Room r(0, {2, 3}, 4, 5, false);  // breadth 4, width 5
+  EXPECT_EQ(r.GetMidPoint(), eng::Vec3(4.5f, 5.0f, 0.0f));
+  EXPECT_EQ(r.width, 5);
+  EXPECT_EQ(r.breadth, 4);
+}
+
+TEST(Room, EqualityComparesPositionsOnly) {
+  Room a(0, {1, 2}, 4, 4, false), b(7, {1, 2}, 9, 9, true), c(0, {2, 1}, 4, 4, false);
+  EXPECT_TRUE(a == b);
+  EXPECT_FALSE(a == c);
+  EXPECT_EQ(a.hash(), c.hash());
+}
+
+TEST(EdgeNodeAndCoord, EqualityAndHash) {
+  EXPECT_TRUE(EdgeNode(3, 7, 1.0f) == EdgeNode(7, 3, 99.0f));
+  EXPECT_EQ(EdgeNode(3, 7, 1).hash(), 10);
+  EXPECT_EQ(EdgeNode(7, 3, 1).hash(), 10);
+  EXPECT_FALSE(EdgeNode(3, 7, 1) == EdgeNode(3, 8, 1));
+  EXPECT_FALSE(Coord(1, 2) == Coord(2, 1));
+  EXPECT_EQ(Coord(1, 2).hash(), Coord(2, 1).hash());
+  EXPECT_EQ(Coord(2147483647, 1).hash(), -2147483647 - 1);  // wraps around
+}
+
+TEST(ShuffleArray, ReproducibleAndLeavesGlobalGeneratorAlone) {
+  eng::random().setSeed(5);
+  auto before = eng::random().state();
+  std::vector<int> a(50), b(50);
+  std::iota(a.begin(), a.end(), 0);
+  std::iota(b.begin(), b.end(), 0);
+  Utility::ShuffleArray(a, 1234);
+  Utility::ShuffleArray(b, 1234);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(eng::random().state(), before);
+  std::vector<int> sorted = a;
+  std::sort(sorted.begin(), sorted.end());
+  std::vector<int> expected(50);
+  std::iota(expected.begin(), expected.end(), 0);
+  EXPECT_EQ(sorted, expected);
+  EXPECT_NE(a, expected);
+  std::vector<int> one{42}, none;
+  EXPECT_EQ(Utility::ShuffleArray(one, 9), std::vector<int>{42});
+  EXPECT_TRUE(Utility::ShuffleArray(none, 9).empty());
+}
+
+TEST(RandomChance, WeightedPick) {
+  EXPECT_EQ(Utility::RandomChanceWithValue({1, 3}, 0.3f), 1);  // target 1.19988
+  EXPECT_EQ(Utility::RandomChanceWithValue({1, 3}, 0.2f), 0);  // target 0.79992
+  EXPECT_EQ(Utility::RandomChanceWithValue({1, 3}, 1.0f), 1);  // stays below the total
+  EXPECT_EQ(Utility::RandomChanceWithValue({0, 0}, 0.7f), 0);
+  EXPECT_EQ(Utility::RandomChanceWithValue({0, 5, 0}, 0.0f), 1);
+  EXPECT_THROW(Utility::RandomChanceWithValue({}, 0.5f), std::invalid_argument);
+}
+
+TEST(RandomChance, DrawsOneValueFromTheGlobalGenerator) {
+  eng::random().setSeed(77);
+  eng::Random copy(77);
+  float v = copy.value();
+  EXPECT_EQ(Utility::RandomChance({1, 1, 1}), Utility::RandomChanceWithValue({1, 1, 1}, v));
+  EXPECT_EQ(eng::random().state(), copy.state());
+}
+
+TEST(RandomChanceCumulative, ContinuesAfterThePreviousPick) {
+  auto& s = Utility::cumulativeState();
+  const std::vector<float> w{1, 1, 1, 1};
+  EXPECT_EQ(Utility::RandomChanceCumulativeWithValue(w, false, 0.5f), 1);
+  EXPECT_FLOAT_EQ(s.prevValue, 1.9998f);
+  EXPECT_EQ(s.prevIndex, 2);
+  EXPECT_FLOAT_EQ(s.prevSum, 2.0f);
+  EXPECT_EQ(Utility::RandomChanceCumulativeWithValue(w, true, 0.1f), 3);
+  EXPECT_FLOAT_EQ(s.prevValue, 0.39996f);
+  EXPECT_EQ(s.prevIndex, 4);
+  EXPECT_FLOAT_EQ(s.prevSum, 3.0f);
+  EXPECT_EQ(Utility::RandomChanceCumulativeWithValue(w, true, 0.1f), -1);
+  EXPECT_EQ(s.prevIndex, 4);  // unchanged after -1
+
+  // The value is drawn also when nothing can be picked.
+  eng::random().setSeed(3);
+  eng::Random copy(3);
+  copy.value();
+  EXPECT_EQ(Utility::RandomChanceCumulative(w, true), -1);
+  EXPECT_EQ(eng::random().state(), copy.state());
+}
