@@ -1,1 +1,173 @@
-int main() { return 0; }
+// The level generator on the command line: one seed and the settings in, a
+// level out (ASCII, JSON, PNG), and statistics over many seeds.
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "apps/dungeon/LevelOutput.h"
+#include "apps/dungeon/LevelRun.h"
+#include "apps/dungeon/Stats.h"
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+// Parses a whole signed 32-bit decimal number; false otherwise.
+bool parseSeed(const std::string& text, std::int64_t& out) {
+  const char* b = text.data();
+  const char* e = b + text.size();
+  auto [p, ec] = std::from_chars(b, e, out);
+  return ec == std::errc() && p == e && out >= -2147483648LL && out <= 2147483647LL;
+}
+
+void addSettings(CLI::App& cmd, dungeon::GenerationSettings& s) {
+  cmd.add_option("--rooms", s.numberOfRooms, "Rooms scattered per attempt (numberOfRooms)")->capture_default_str();
+  cmd.add_option("--min-room", s.minRoomSize, "Smallest room side in cells (minRoomSize)")->capture_default_str();
+  cmd.add_option("--max-room", s.maxRoomSize, "Largest room side in cells (maxRoomSize)")->capture_default_str();
+  cmd.add_option("--main-percent", s.percentageMainRooms, "Share of rooms wanted as main rooms (percentageMainRooms)")
+      ->capture_default_str();
+  cmd.add_option("--obstacle-percent", s.percentageObstacles,
+                 "Share of a room's interior tried for obstacles (percentageObstacles)")
+      ->capture_default_str();
+  cmd.add_option("--temporary-percent", s.percentageTemporaryObstacles,
+                 "Chance that the drawing pass makes an obstacle temporary (percentageTemporaryObstacles)")
+      ->capture_default_str();
+  cmd.add_option("--cyclic-percent", s.percentageCyclical,
+                 "Share of non-tree graph edges added back as loops (percentageCyclical)")
+      ->capture_default_str();
+  cmd.add_flag("--protect-edges", s.protectOuterEdgeOfRooms,
+               "Keep the outer ring of every room free of obstacles (protectOuterEdgeOfRooms)");
+  cmd.add_flag("--2d", s.is2D, "Lay the dressed level out in the x-y plane (is2D)");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"dungeon: the level generator on the command line."};
+  app.require_subcommand(1);
+
+  dungeon::GenerationSettings settings;
+  std::string seedText = "0";
+  int maxAttempts = 1000;
+  std::string format = "ascii";
+  int cellPixels = 8;
+  std::string outPath;
+
+  auto* gen = app.add_subcommand("generate", "Generate one level and print it");
+  gen->add_option("--seed", seedText, "Start seed, a signed 32-bit number")->capture_default_str();
+  addSettings(*gen, settings);
+  gen->add_option("--max-attempts", maxAttempts, "Give up after this many failed layout attempts")
+      ->capture_default_str();
+  gen->add_option("--format", format, "Output: ascii, json or png (png needs --out)")
+      ->check(CLI::IsMember({"ascii", "json", "png"}))
+      ->capture_default_str();
+  gen->add_option("--cell-pixels", cellPixels, "Pixels per cell in PNG output")->capture_default_str();
+  gen->add_option("--out", outPath, "Write to this file instead of standard output");
+
+  std::string seedsText;
+  bool progress = false;
+  auto* stats = app.add_subcommand("stats", "Generate every seed of a range and print a summary");
+  stats->add_option("--seeds", seedsText, "Seed range A..B (both included)")->required();
+  addSettings(*stats, settings);
+  stats->add_option("--max-attempts", maxAttempts, "Give up a seed after this many failed attempts")
+      ->capture_default_str();
+  stats->add_flag("--progress", progress, "Always show the progress bar (default: when standard error is a terminal)");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "dungeon: %s\n", e.what());
+    return kBadInput;
+  }
+
+  if (std::string err = settings.validate(); !err.empty()) {
+    std::fprintf(stderr, "dungeon: bad setting: %s\n", err.c_str());
+    return kBadInput;
+  }
+  if (maxAttempts < 1) {
+    std::fprintf(stderr, "dungeon: bad setting: --max-attempts must be at least 1\n");
+    return kBadInput;
+  }
+
+  if (*stats) {
+    dungeon::StatsOptions so;
+    auto dots = seedsText.find("..");
+    if (dots == std::string::npos || !parseSeed(seedsText.substr(0, dots), so.first) ||
+        !parseSeed(seedsText.substr(dots + 2), so.last) || so.first > so.last) {
+      std::fprintf(stderr, "dungeon: bad setting: --seeds must be A..B with 32-bit signed A <= B, not '%s'\n",
+                   seedsText.c_str());
+      return kBadInput;
+    }
+    so.maxAttempts = maxAttempts;
+    so.progress = progress || (isatty(STDERR_FILENO) && so.last - so.first >= 20);
+    return dungeon::runStats(std::cout, settings, so) > 0 ? 1 : 0;
+  }
+
+  std::int64_t seed = 0;
+  if (!parseSeed(seedText, seed)) {
+    std::fprintf(stderr, "dungeon: bad setting: --seed must be a signed 32-bit number, not '%s'\n", seedText.c_str());
+    return kBadInput;
+  }
+  if (format == "png" && outPath.empty()) {
+    std::fprintf(stderr, "dungeon: bad setting: --format png needs --out FILE\n");
+    return kBadInput;
+  }
+  if (cellPixels < 1 || cellPixels > 64) {
+    std::fprintf(stderr, "dungeon: bad setting: --cell-pixels must lie between 1 and 64\n");
+    return kBadInput;
+  }
+
+  dungeon::LevelRun run;
+  dungeon::RunResult result = run.generate(settings, static_cast<std::int32_t>(seed), maxAttempts);
+  for (const auto& line : run.logLines())
+    if (line.find("no theme") == std::string::npos) std::fprintf(stderr, "%s\n", line.c_str());
+  if (!result.ok) {
+    std::fprintf(stderr, "dungeon: no level after %d attempts (last: %s)\n", result.attempts, result.failure.c_str());
+    return 1;
+  }
+
+  if (format == "png") {
+    std::string err;
+    if (!dungeon::writePng(outPath, run.manager(), run.builder(), cellPixels, err)) {
+      std::fprintf(stderr, "dungeon: %s\n", err.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  std::ostringstream text;
+  if (format == "json")
+    dungeon::writeJson(text, run, settings, result);
+  else
+    dungeon::writeAscii(text, run.manager());
+  if (outPath.empty()) {
+    std::cout << text.str();
+    return std::cout ? 0 : 1;
+  }
+  // Write beside the target and rename, so a failed write never leaves half a file.
+  const std::string tmp = outPath + ".tmp";
+  {
+    std::ofstream f(tmp, std::ios::binary);
+    f << text.str();
+    if (!f.flush()) {
+      std::fprintf(stderr, "dungeon: cannot write %s\n", outPath.c_str());
+      std::remove(tmp.c_str());
+      return 1;
+    }
+  }
+  if (std::rename(tmp.c_str(), outPath.c_str()) != 0) {
+    std::fprintf(stderr, "dungeon: cannot write %s\n", outPath.c_str());
+    std::remove(tmp.c_str());
+    return 1;
+  }
+  return 0;
+}

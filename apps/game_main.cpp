@@ -1,14 +1,20 @@
 // The game. Runs in a window, or headless for tests and benchmarks.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "content/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/settings/SettingsStore.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/StatsReporter.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowSystem.h"
+#include "engine/settings/Settings.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"The dungeon action game."};
@@ -16,14 +22,33 @@ int main(int argc, char** argv) {
   int frames = 0;
   std::string scene;
   std::string dataDir;
+  std::string screenshot;
+  bool stats = false;
+  eng::WindowOptions windowOptions;
   content::GameOptions options;
   app.add_flag("--headless", headless, "Run without a window (fixed frame time of 1/60 s)");
-  app.add_option("--frames", frames, "Stop after this many frames (0: run until closed)")->check(CLI::NonNegativeNumber);
+  auto* framesOpt = app.add_option("--frames", frames, "Stop after this many frames (0: run until closed)")
+                        ->check(CLI::NonNegativeNumber);
   app.add_option("--scene", scene, "Scene to start with (default: the first scene of the game)");
   app.add_option("--data-dir", dataDir, "Folder of the settings file (default: $XDG_DATA_HOME/dungeon-action)");
   auto* seedOpt = app.add_option("--seed", options.seed, "Seed of the first generated level");
+  app.add_option("--screenshot", screenshot, "Write a PNG of the last of --frames N frames, then exit")
+      ->needs(framesOpt);
+  app.add_flag("--stats", stats, "Print frame time, draw calls, instances and objects as JSON to stderr");
+  app.add_flag("--fullscreen", windowOptions.fullscreen, "Start in full screen (F11 toggles it)");
+  app.add_flag("--vsync,!--no-vsync", windowOptions.vsync, "Wait for the display refresh (default: on)");
+  app.add_option("--width", windowOptions.width, "Window width")->check(CLI::Range(1, 16384));
+  app.add_option("--height", windowOptions.height, "Window height")->check(CLI::Range(1, 16384));
   CLI11_PARSE(app, argc, argv);
   options.seedGiven = seedOpt->count() > 0;
+  if (headless && !screenshot.empty()) {
+    std::fprintf(stderr, "game: --screenshot needs a window; leave out --headless\n");
+    return 2;
+  }
+  if (!screenshot.empty() && frames == 0) {
+    std::fprintf(stderr, "game: --screenshot needs --frames N with N of at least 1\n");
+    return 2;
+  }
 
   try {
     eng::openSettings(dataDir);
@@ -32,7 +57,28 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // The window outlives the engine: the render system frees GL objects of its context.
+  std::unique_ptr<eng::Window> window;
+  if (!headless) {
+    windowOptions.title = "Dungeon";
+    try {
+      window = std::make_unique<eng::Window>(windowOptions);
+    } catch (const eng::WindowError& e) {
+      std::fprintf(stderr, "game: %s (use --headless to run without a window)\n", e.what());
+      return 2;
+    }
+  }
+
   eng::Engine engine;
+  eng::RenderSystem* render = nullptr;
+  if (window) {
+    // Window events first, so the frame's input sees them.
+    engine.addSystem<eng::WindowSystem>(*window);
+    render = &engine.addSystem<eng::RenderSystem>(*window);
+  } else {
+    render = &engine.addSystem<eng::RenderSystem>();
+  }
+
   content::registerGameScenes(engine, options);
   std::string first = scene.empty() ? content::defaultSceneName() : scene;
   if (engine.scenes().buildIndexOf(first) < 0) {
@@ -44,12 +90,49 @@ int main(int argc, char** argv) {
   }
   engine.scenes().loadScene(first);
 
-  if (!headless) {
-    eng::logLine("No window yet: running headless");
-    headless = true;
+  eng::StatsReporter reporter([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+  using Clock = std::chrono::steady_clock;
+  auto measure = [&](Clock::time_point since) {
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+    if (stats) reporter.frame(ms, render->stats(), engine.objectCount());
+    return ms;
+  };
+
+  if (headless) {
+    if (frames == 0) frames = 600;
+    // The first frame performs the scene load requested above.
+    for (int i = 0; i < frames + 1; ++i) {
+      auto start = Clock::now();
+      engine.runFrames(1);
+      measure(start);
+    }
+    if (stats) reporter.finish();
+    return 0;
   }
-  if (frames == 0) frames = 600;
-  // The first frame performs the scene load requested above.
-  engine.runFrames(frames + 1);
+
+  // Real time: each frame advances by the real time the previous one took.
+  // With --frames N the loop stops after N frames of the scene (plus the
+  // loading frame); the screenshot is read back from the last of them.
+  const long total = frames > 0 ? frames + 1L : -1L;
+  float delta = 1.0f / 60.0f;
+  for (long i = 0; (total < 0 || i < total) && !window->quitRequested(); ++i) {
+    if (!screenshot.empty() && i == total - 1) render->requestScreenshot(screenshot);
+    auto start = Clock::now();
+    engine.frame(delta);
+    delta = static_cast<float>(measure(start) / 1000.0);
+  }
+  if (stats) reporter.finish();
+
+  if (!screenshot.empty()) {
+    const eng::ScreenshotResult& r = render->screenshotResult();
+    if (!r.done) {
+      std::fprintf(stderr, "game: the window was closed before frame %d; no screenshot written\n", frames);
+      return 1;
+    }
+    if (!r.ok) {
+      std::fprintf(stderr, "game: %s\n", r.error.c_str());
+      return 1;
+    }
+  }
   return 0;
 }

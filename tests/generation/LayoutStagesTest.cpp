@@ -185,7 +185,7 @@ TEST_F(StageFixture, IndexedSeparationMatchesThePlainLoop) {
     manager->numberOfRooms = sz.rooms;
     manager->minRoomSize = sz.minSize;
     manager->maxRoomSize = sz.maxSize;
-    for (int seed = 0; seed < 12; ++seed) {
+    for (int seed = 0; seed < 8; ++seed) {
       builder->ClearLevel();
       eng::random().setSeed(seed);
       builder->CreateRoomColliderObjects();

@@ -1,0 +1,95 @@
+#include "apps/dungeon/LevelRun.h"
+
+#include <cmath>
+
+namespace dungeon {
+
+std::string GenerationSettings::validate() const {
+  // Each message names the command-line option and the setting behind it.
+  auto percent = [](const char* option, const char* name, float v) -> std::string {
+    if (!std::isfinite(v)) return std::string(option) + " (" + name + ") must be a number";
+    if (v < 0 || v > 100) return std::string(option) + " (" + name + ") must lie between 0 and 100";
+    return {};
+  };
+  if (numberOfRooms < 1) return "--rooms (numberOfRooms) must be at least 1";
+  if (numberOfRooms > 20000) return "--rooms (numberOfRooms) must be at most 20000";
+  if (minRoomSize < 1) return "--min-room (minRoomSize) must be at least 1";
+  if (maxRoomSize > 1000) return "--max-room (maxRoomSize) must be at most 1000";
+  if (minRoomSize > maxRoomSize)
+    return "--min-room (minRoomSize) " + std::to_string(minRoomSize) + " exceeds --max-room (maxRoomSize) " +
+           std::to_string(maxRoomSize);
+  struct P {
+    const char* option;
+    const char* name;
+    float v;
+  };
+  for (const P& p : {P{"--main-percent", "percentageMainRooms", percentageMainRooms},
+                     P{"--obstacle-percent", "percentageObstacles", percentageObstacles},
+                     P{"--temporary-percent", "percentageTemporaryObstacles", percentageTemporaryObstacles},
+                     P{"--cyclic-percent", "percentageCyclical", percentageCyclical}}) {
+    if (auto e = percent(p.option, p.name, p.v); !e.empty()) return e;
+  }
+  if (!std::isfinite(tileSizeX) || tileSizeX <= 0) return "tileSizeX must be a positive number";
+  if (!std::isfinite(tileSizeY) || tileSizeY <= 0) return "tileSizeY must be a positive number";
+  return {};
+}
+
+void GenerationSettings::applyTo(LevelManager& lm) const {
+  lm.tileSizeX = tileSizeX;
+  lm.tileSizeY = tileSizeY;
+  lm.numberOfRooms = numberOfRooms;
+  lm.minRoomSize = minRoomSize;
+  lm.maxRoomSize = maxRoomSize;
+  lm.percentageMainRooms = percentageMainRooms;
+  lm.percentageObstacles = percentageObstacles;
+  lm.percentageTemporaryObstacles = percentageTemporaryObstacles;
+  lm.percentageCyclical = percentageCyclical;
+  lm.protectOuterEdgeOfRooms = protectOuterEdgeOfRooms;
+  lm.is2D = is2D;
+}
+
+LevelRun::LevelRun() {
+  LevelManager::instance.reset();
+  eng::Engine::BuildScope scope(engine_);
+  eng::SceneObject& go = engine_.createObject("LevelManager");
+  manager_ = &go.addComponent<LevelManager>();
+  builder_ = &go.addComponent<LevelBuilder_01>();
+}
+
+LevelRun::~LevelRun() { LevelManager::instance.reset(); }
+
+RunResult LevelRun::generate(const GenerationSettings& settings, std::int32_t seed, int maxAttempts) {
+  RunResult r;
+  r.seed = seed;
+  log_.clear();
+  // Let the previous level's clean-up and drawing pass finish first.
+  while (manager_->generationRunning()) engine_.runFrames(1);
+  settings.applyTo(*manager_);
+  manager_->seed = seed;
+
+  bool done = false;
+  int listener = manager_->onLevelLayoutComplete.addListener([&] { done = true; });
+  const auto start = std::chrono::steady_clock::now();
+  eng::TaskHandle task = manager_->startTask(manager_->GenerateLevel());
+  for (;;) {
+    // Each failed attempt costs one frame: the retry comes in the next one.
+    if (manager_->xSize < 0 && manager_->attemptsUsed() >= maxAttempts) break;
+    engine_.runFrames(1);
+    if (done) break;
+    if (!engine_.taskRunning(task)) break;  // ended by an error
+  }
+  r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  manager_->onLevelLayoutComplete.removeListener(listener);
+  r.attempts = manager_->attemptsUsed();
+  r.ok = done;
+  r.seedUsed = manager_->seed;
+  if (!done) {
+    manager_->stopAllTasks();
+    engine_.runFrames(1);
+    const char* why = builder_->failureReason();
+    r.failure = why ? why : "the generation ended by an error";
+  }
+  return r;
+}
+
+}  // namespace dungeon

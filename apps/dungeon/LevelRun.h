@@ -1,0 +1,67 @@
+#pragma once
+// Drives the real level manager and layout builder through a headless
+// engine, frame by frame, exactly as the game does.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "generation/LevelBuilder_01.h"
+#include "generation/LevelManager.h"
+
+namespace dungeon {
+
+// Every generation setting of the level manager, with its defaults.
+struct GenerationSettings {
+  float tileSizeX = 12;
+  float tileSizeY = 12;
+  int numberOfRooms = 20;
+  int minRoomSize = 4;
+  int maxRoomSize = 8;
+  float percentageMainRooms = 40;
+  float percentageObstacles = 25;
+  float percentageTemporaryObstacles = 50;
+  float percentageCyclical = 15;
+  bool protectOuterEdgeOfRooms = false;
+  bool is2D = false;
+
+  // The first fault, naming the setting, or an empty string.
+  std::string validate() const;
+  void applyTo(LevelManager& lm) const;
+};
+
+struct RunResult {
+  bool ok = false;
+  std::int32_t seed = 0;      // the start seed
+  std::int32_t seedUsed = 0;  // the seed of the successful attempt
+  int attempts = 0;
+  std::string failure;        // why the last attempt failed, when !ok
+  double seconds = 0;         // wall-clock time of the generation
+};
+
+class LevelRun {
+ public:
+  LevelRun();
+  ~LevelRun();
+  LevelRun(const LevelRun&) = delete;
+  LevelRun& operator=(const LevelRun&) = delete;
+
+  // Generates one level; stops after maxAttempts failed attempts.
+  RunResult generate(const GenerationSettings& settings, std::int32_t seed, int maxAttempts);
+
+  LevelManager& manager() { return *manager_; }
+  LevelBuilder_01& builder() { return *builder_; }
+  eng::Engine& engine() { return engine_; }
+  // Log lines of the last generation (the separation line of every attempt).
+  const std::vector<std::string>& logLines() const { return log_.lines(); }
+
+ private:
+  eng::Engine engine_;
+  eng::LogCapture log_;
+  LevelManager* manager_ = nullptr;
+  LevelBuilder_01* builder_ = nullptr;
+};
+
+}  // namespace dungeon

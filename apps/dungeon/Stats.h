@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <ostream>
+
+#include "apps/dungeon/LevelRun.h"
+
+namespace dungeon {
+
+struct StatsOptions {
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+  int maxAttempts = 1000;
+  bool progress = false;  // a progress bar on standard error
+};
+
+// Generates every seed of the range and prints the table; returns the
+// number of seeds that gave no level.
+int runStats(std::ostream& out, const GenerationSettings& settings, const StatsOptions& options);
+
+}  // namespace dungeon

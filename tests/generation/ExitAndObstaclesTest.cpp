@@ -1,0 +1,203 @@
+// The exit search and the obstacle rules.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include "LevelFixture.h"
+#include "generation/Utility.h"
+
+namespace {
+class ObstacleFixture : public LevelFixture {
+ protected:
+  // Every free cell of an interior is reachable from the anchor.
+  static bool freeCellsConnected(const Grid<bool>& map, Coord anchor) {
+    Grid<bool> seen(map.xSize(), map.ySize(), false);
+    std::deque<Coord> q{anchor};
+    seen(anchor.x, anchor.y) = true;
+    int reached = 1, free = 0;
+    for (int x = 0; x < map.xSize(); ++x)
+      for (int y = 0; y < map.ySize(); ++y) free += map(x, y) ? 0 : 1;
+    while (!q.empty()) {
+      Coord t = q.front();
+      q.pop_front();
+      const int d[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+      for (auto& s : d) {
+        int nx = t.x + s[0], ny = t.y + s[1];
+        if (!map.inside(nx, ny) || seen(nx, ny) || map(nx, ny)) continue;
+        seen(nx, ny) = true;
+        ++reached;
+        q.push_back({nx, ny});
+      }
+    }
+    return reached == free;
+  }
+  static int count(const Grid<bool>& map) {
+    int n = 0;
+    for (int x = 0; x < map.xSize(); ++x)
+      for (int y = 0; y < map.ySize(); ++y) n += map(x, y) ? 1 : 0;
+    return n;
+  }
+};
+}  // namespace
+
+TEST_F(ObstacleFixture, FillLimitKeepsLargeInteriorsClear) {
+  manager->percentageObstacles = 100;
+  struct Case {
+    int w, h;
+    bool canHoldObstacles;
+  } cases[] = {{11, 11, false}, {12, 11, false}, {10, 10, true}, {6, 4, true}, {3, 3, true}};
+  for (const auto& c : cases) {
+    for (int seed = 0; seed < 5; ++seed) {
+      eng::random().setSeed(seed);
+      auto map = builder->FindObstaclePositions(c.w, c.h, {{0, 0}});
+      if (!c.canHoldObstacles) {
+        EXPECT_EQ(count(map), 0) << c.w << "x" << c.h;
+      } else {
+        EXPECT_GT(count(map), 0) << c.w << "x" << c.h;
+        EXPECT_FALSE(map(0, 0));
+        EXPECT_TRUE(freeCellsConnected(map, {0, 0})) << c.w << "x" << c.h << " seed " << seed;
+      }
+    }
+  }
+}
+
+TEST_F(ObstacleFixture, ProtectedCellsStayFreeAndPassagesStayOpen) {
+  manager->percentageObstacles = 100;
+  const std::vector<Coord> guarded{{0, 2}, {4, 2}, {2, 0}};
+  for (int seed = 0; seed < 40; ++seed) {
+    eng::random().setSeed(seed);
+    auto map = builder->FindObstaclePositions(5, 5, guarded);
+    for (const Coord& c : guarded) EXPECT_FALSE(map(c.x, c.y));
+    EXPECT_TRUE(freeCellsConnected(map, guarded[0]));
+  }
+  // A one-cell-wide corridor: an obstacle may only shorten it from the far end.
+  for (int seed = 0; seed < 40; ++seed) {
+    eng::random().setSeed(seed);
+    auto map = builder->FindObstaclePositions(6, 1, {{0, 0}});
+    bool seenObstacle = false;
+    for (int x = 0; x < 6; ++x) {
+      if (map(x, 0)) {
+        seenObstacle = true;
+      } else {
+        EXPECT_FALSE(seenObstacle) << "a free cell behind an obstacle, seed " << seed;
+      }
+    }
+  }
+}
+
+TEST_F(ObstacleFixture, TriesAndDraws) {
+  manager->percentageObstacles = 25;
+  // No protected cell: no obstacles and nothing drawn.
+  eng::random().setSeed(9);
+  auto before = eng::random().state();
+  EXPECT_EQ(count(builder->FindObstaclePositions(5, 5, {})), 0);
+  EXPECT_EQ(eng::random().state(), before);
+
+  // 2 x 1 at 25 percent: no try, but the shuffle seed is still drawn.
+  eng::Random probe(9);
+  probe.range(0, 10000);
+  EXPECT_EQ(count(builder->FindObstaclePositions(2, 1, {{0, 0}})), 0);
+  EXPECT_EQ(eng::random().state(), probe.state());
+
+  // 5 x 3 at 25 percent: truncate(3.75) = 3 tries, each taking one shuffled cell.
+  eng::random().setSeed(21);
+  eng::Random copy(21);
+  std::vector<Coord> cells;
+  for (int x = 0; x < 5; ++x)
+    for (int y = 0; y < 3; ++y) cells.push_back({x, y});
+  Utility::ShuffleArray(cells, copy.range(0, 10000));
+  builder->FindObstaclePositions(5, 3, {{0, 0}});
+  EXPECT_EQ(builder->shuffledTileCoords.front(), cells[3]);
+  EXPECT_EQ(builder->shuffledTileCoords.back(), cells[2]);
+}
+
+namespace {
+// A level drawn as text, highest row last: M main room, S standard room,
+// H hallway, E entrance, '.' empty. Rooms are listed separately.
+void paint(LevelManager& lm, const std::vector<std::string>& rows) {
+  lm.xSize = static_cast<int>(rows[0].size());
+  lm.ySize = static_cast<int>(rows.size());
+  lm.levelGrid = Grid<TileType>(lm.xSize, lm.ySize, TileType::Empty);
+  lm.levelAddonGrid = Grid<TileType>(lm.xSize, lm.ySize, TileType::Empty);
+  for (int y = 0; y < lm.ySize; ++y)
+    for (int x = 0; x < lm.xSize; ++x) {
+      char c = rows[std::size_t(y)][std::size_t(x)];
+      lm.levelGrid(x, y) = c == 'M' ? TileType::MainRoom
+                           : c == 'S' ? TileType::StandardRoom
+                           : c == 'H' ? TileType::Hallway
+                           : c == 'E' ? TileType::Entrance
+                                      : TileType::Empty;
+    }
+}
+}  // namespace
+
+TEST_F(ObstacleFixture, ExitIsTheLowestReachableOtherRoom) {
+  //            0         1         2
+  //            0123456789012345678901234
+  paint(*manager, {".........................",
+                   ".SSS.......MMM.HHHHH.SSS.",
+                   ".SSS.......MEMHH...HHSSS.",
+                   ".SSS.......MMM.......SSS.",
+                   "........................."});
+  // Room 0 (left) is cut off; room 2 (right) is far but reachable; room 1 holds the entrance.
+  builder->roomList = {Room(0, {1, 1}, 3, 3, false), Room(1, {11, 1}, 3, 3, false), Room(2, {21, 1}, 3, 3, false)};
+  builder->connectedRooms = {0, 1, 2};
+  builder->levelMinX = builder->levelMinY = 0;
+  builder->entranceRoomIndex = 1;
+  builder->entranceCoord = {12, 2};
+  EXPECT_TRUE(builder->FindExitTile());
+  EXPECT_EQ(builder->exitCoord, Coord(22, 2));
+  EXPECT_EQ(builder->dijkstraDistances(12, 2), 0);
+  EXPECT_EQ(builder->dijkstraDistances(22, 2), 12);
+  EXPECT_EQ(builder->dijkstraDistances(2, 2), LevelBuilder_01::DMAX);
+
+  // Join room 0 as well: it now wins, being the lowest index, though nearer rooms exist.
+  manager->levelGrid(4, 2) = TileType::Hallway;
+  for (int x = 5; x < 11; ++x) manager->levelGrid(x, 2) = TileType::Hallway;
+  EXPECT_TRUE(builder->FindExitTile());
+  EXPECT_EQ(builder->exitCoord, Coord(2, 2));
+
+  // Nothing else reachable: no exit, the old coordinate stays.
+  paint(*manager, {".....", ".MEM.", "....."});
+  builder->roomList = {Room(0, {1, 1}, 1, 3, false)};
+  builder->connectedRooms = {0};
+  builder->entranceRoomIndex = 0;
+  builder->entranceCoord = {2, 1};
+  EXPECT_FALSE(builder->FindExitTile());
+  EXPECT_EQ(builder->exitCoord, Coord(2, 2));
+}
+
+TEST_F(ObstacleFixture, ProtectedCellsFaceHallwayOpenings) {
+  // A 5 x 3 standard room with a hallway entering its left side at y = 2, and
+  // the exit in its middle. Full obstacle tries everywhere.
+  paint(*manager, {".......",
+                   ".SSSSS.",
+                   "HSSSSS.",
+                   ".SSSSS.",
+                   "......."});
+  manager->levelGrid(3, 2) = TileType::Exit;
+  manager->percentageObstacles = 100;
+  builder->roomList = {Room(0, {1, 1}, 3, 5, false)};
+  builder->connectedRooms = {0};
+  builder->levelMinX = builder->levelMinY = 0;
+  for (int seed = 0; seed < 30; ++seed) {
+    manager->levelAddonGrid.fill(TileType::Empty);
+    eng::random().setSeed(seed);
+    builder->CalculateAndMarkObstacles();
+    EXPECT_EQ(manager->levelAddonGrid(1, 2), TileType::Empty) << "the cell before the opening";
+    EXPECT_EQ(manager->levelAddonGrid(3, 2), TileType::Empty) << "the exit, also in a standard room";
+  }
+  // With the outer ring protected the ring stays free and the guard moves one cell in.
+  manager->protectOuterEdgeOfRooms = true;
+  for (int seed = 0; seed < 30; ++seed) {
+    manager->levelAddonGrid.fill(TileType::Empty);
+    eng::random().setSeed(seed);
+    builder->CalculateAndMarkObstacles();
+    for (int x = 1; x <= 5; ++x)
+      for (int y = 1; y <= 3; ++y)
+        if (x == 1 || x == 5 || y == 1 || y == 3) {
+          EXPECT_EQ(manager->levelAddonGrid(x, y), TileType::Empty);
+        }
+  }
+}
