@@ -126,24 +126,27 @@ Coord LevelBuilder_01::GetRandomCoord() {
 
 bool LevelBuilder_01::MapIsFullyAccessible(const Grid<bool>& obstacleMap, int currentObstacleCount, Coord mapCenter,
                                            int levelSizeX, int levelSizeY) {
-  mapFlags = Grid<bool>(levelSizeX, levelSizeY, false);
-  std::deque<Coord> queue;
-  queue.push_back(mapCenter);
+  if (mapFlags.xSize() == levelSizeX && mapFlags.ySize() == levelSizeY)
+    mapFlags.fill(false);
+  else
+    mapFlags = Grid<bool>(levelSizeX, levelSizeY, false);
+  // First in, first out, over a reused buffer read from the front.
+  fillQueue_.clear();
+  fillQueue_.push_back(mapCenter);
   mapFlags(mapCenter.x, mapCenter.y) = true;
   int reached = 1;
   int taken = 0;
   // The fill takes at most 100 cells from its queue, so interiors whose free
   // cells cannot all be reached within that many steps refuse every obstacle.
-  while (!queue.empty() && taken < 100) {
-    const Coord t = queue.front();
-    queue.pop_front();
+  for (std::size_t head = 0; head < fillQueue_.size() && taken < 100; ++head) {
+    const Coord t = fillQueue_[head];
     ++taken;
     for (const auto& d : kNeighbours) {
       const int nx = t.x + d[0], ny = t.y + d[1];
       if (nx < 0 || ny < 0 || nx >= levelSizeX || ny >= levelSizeY) continue;
       if (mapFlags(nx, ny) || obstacleMap(nx, ny)) continue;
       mapFlags(nx, ny) = true;
-      queue.push_back({nx, ny});
+      fillQueue_.push_back({nx, ny});
       ++reached;
     }
   }

@@ -17,6 +17,7 @@
 #include "generation/Room.h"
 
 class LevelManager;
+class RoomIndex;
 
 namespace eng {
 class BoxCollider2D;
@@ -98,11 +99,15 @@ class LevelBuilder_01 : public LBuilder {
   LevelManager& manager();
   void fail(const char* reason) { if (!failure_) failure_ = reason; }
   void separatePlain(int n, bool& moved);
-  void separateIndexed(int n, bool& moved);
+  void separateIndexed(RoomIndex& index, int n, bool& moved);
+  // Up to this many rooms the plain loop is the faster one.
+  static constexpr int kIndexThreshold = 48;
   void applyPush(int a, eng::Vec2 push);
   void markRoomGrid();
   Coord roomCentre(const Room& r) const;
 
+  std::vector<Coord> fillQueue_;  // reused by MapIsFullyAccessible
+  bool positionsChanged_ = false;  // a room moved during the current pass
   int separationPasses_ = 0;
   bool separationMoved_ = false;
   const char* failure_ = nullptr;

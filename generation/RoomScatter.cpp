@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -46,7 +47,9 @@ eng::Vec2 awayFrom(const Room& a, const Room& b) {
 
 void LevelBuilder_01::applyPush(int a, eng::Vec2 push) {
   eng::Vec3& rp = roomPositions[static_cast<std::size_t>(a)];
+  const eng::Vec3 before = rp;
   rp += eng::Vec3(push.x, push.y, 0.0f);
+  if (!(rp == before)) positionsChanged_ = true;
   roomList[static_cast<std::size_t>(a)].SetPosition(eng::roundToInt(rp.x), eng::roundToInt(rp.y));
 }
 
@@ -66,20 +69,23 @@ void LevelBuilder_01::separatePlain(int n, bool& moved) {
   }
 }
 
-namespace {
 // Buckets of a uniform grid over layout space. Every room is listed in each
 // bucket its rectangle covers; a bucket is at least as large as any room, so a
 // room covers at most four.
 class RoomIndex {
  public:
-  RoomIndex(const std::vector<Room>& rooms, int cell) : rooms_(rooms), cell_(std::max(1, cell)) {
-    for (int i = 0; i < static_cast<int>(rooms.size()); ++i) insert(i);
-    seen_.assign(rooms.size(), 0);
+  RoomIndex(const std::vector<Room>& rooms, int n, int cell) : rooms_(rooms), cell_(std::max(1, cell)) {
+    buckets_.reserve(static_cast<std::size_t>(n) * 4);
+    for (int i = 0; i < n; ++i) insert(i);
+    seen_.assign(static_cast<std::size_t>(n), 0);
   }
 
   void insert(int i) { forBuckets(rooms_[static_cast<std::size_t>(i)], [&](std::vector<int>& b) { b.push_back(i); }); }
-  void remove(int i) {
-    forBuckets(rooms_[static_cast<std::size_t>(i)], [&](std::vector<int>& b) {
+  // Removes room i as it stood at `at` (its buckets only change when it moves).
+  void remove(int i, Coord at) {
+    Room r = rooms_[static_cast<std::size_t>(i)];
+    r.position = at;
+    forBuckets(r, [&](std::vector<int>& b) {
       auto it = std::find(b.begin(), b.end(), i);
       *it = b.back();
       b.pop_back();
@@ -121,14 +127,8 @@ class RoomIndex {
   std::uint32_t stamp_ = 0;
   std::vector<int> found_;
 };
-}  // namespace
 
-void LevelBuilder_01::separateIndexed(int n, bool& moved) {
-  // Rebuilt every pass: cheap (n inserts) and keeps the index simple.
-  int cell = 1;
-  for (int i = 0; i < n; ++i)
-    cell = std::max({cell, roomList[static_cast<std::size_t>(i)].width, roomList[static_cast<std::size_t>(i)].breadth});
-  RoomIndex index(roomList, cell);
+void LevelBuilder_01::separateIndexed(RoomIndex& index, int n, bool& moved) {
   for (int a = 0; a < n; ++a) {
     eng::Vec2 push(0, 0);
     const Room& ra = roomList[static_cast<std::size_t>(a)];
@@ -136,7 +136,8 @@ void LevelBuilder_01::separateIndexed(int n, bool& moved) {
       push += awayFrom(ra, roomList[static_cast<std::size_t>(b)]);
       moved = true;
     }
-    index.remove(a);
+    const Coord before = ra.position;
+    index.remove(a, before);
     applyPush(a, push);
     index.insert(a);
   }
@@ -144,17 +145,34 @@ void LevelBuilder_01::separateIndexed(int n, bool& moved) {
 
 void LevelBuilder_01::MoveRoomCollidersApart() {
   const int n = static_cast<int>(roomColliders.size());
+  // Small levels take the plain all-pairs loop, larger ones the index; both
+  // visit the overlapping rooms in index order, so the sums are the same.
+  std::unique_ptr<RoomIndex> index;
+  if (useSpatialIndex && n > kIndexThreshold) {
+    int cell = 1;
+    for (int i = 0; i < n; ++i)
+      cell = std::max({cell, roomList[static_cast<std::size_t>(i)].width, roomList[static_cast<std::size_t>(i)].breadth});
+    index = std::make_unique<RoomIndex>(roomList, n, cell);
+  }
   int pass = 0;
   bool moved = false;
   for (;;) {
     ++pass;
     moved = false;
     if (n < 1) break;
-    if (useSpatialIndex)
-      separateIndexed(n, moved);
+    positionsChanged_ = false;
+    if (index)
+      separateIndexed(*index, n, moved);
     else
       separatePlain(n, moved);
     if (pass >= 5000 || !moved) break;
+    // Overlaps remain but no room moved (rooms on the same corner push each
+    // other by zero): every later pass would repeat this one exactly, so the
+    // loop would end at its limit with this same state.
+    if (!positionsChanged_) {
+      pass = 5000;
+      break;
+    }
   }
   // The markers follow their rooms (nothing reads them during separation).
   for (int a = 0; a < n; ++a) {
