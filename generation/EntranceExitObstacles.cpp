@@ -124,8 +124,44 @@ Coord LevelBuilder_01::GetRandomCoord() {
   return c;
 }
 
+namespace {
+using Mask = unsigned __int128;
+
+int popcount(Mask m) {
+  return __builtin_popcountll(static_cast<unsigned long long>(m)) +
+         __builtin_popcountll(static_cast<unsigned long long>(m >> 64));
+}
+
+// The number of free cells connected to the anchor, by a flood fill over bit
+// masks (cell (x, y) at bit x * H + y), for interiors of at most 100 cells
+// with at most 99 free cells; -1 otherwise. The queue fill below can take 100
+// cells at most, so with 99 or fewer free cells it is never cut short and
+// counts exactly these cells.
+int connectedFreeCells(const Grid<bool>& obstacles, Coord anchor, int W, int H) {
+  if (W * H > 100 || obstacles(anchor.x, anchor.y)) return -1;
+  Mask free = 0, notTop = 0, notBottom = 0;
+  for (int x = 0; x < W; ++x)
+    for (int y = 0; y < H; ++y) {
+      const Mask bit = Mask(1) << (x * H + y);
+      if (!obstacles(x, y)) free |= bit;
+      if (y != H - 1) notTop |= bit;
+      if (y != 0) notBottom |= bit;
+    }
+  if (popcount(free) > 99) return -1;
+  Mask reach = Mask(1) << (anchor.x * H + anchor.y);
+  for (;;) {
+    Mask grown = (reach | ((reach & notTop) << 1) | ((reach & notBottom) >> 1) | (reach << H) | (reach >> H)) & free;
+    if (grown == reach) break;
+    reach = grown;
+  }
+  return popcount(reach);
+}
+}  // namespace
+
 bool LevelBuilder_01::MapIsFullyAccessible(const Grid<bool>& obstacleMap, int currentObstacleCount, Coord mapCenter,
                                            int levelSizeX, int levelSizeY) {
+  const int fast = connectedFreeCells(obstacleMap, mapCenter, levelSizeX, levelSizeY);
+  if (fast >= 0) return fast == levelSizeX * levelSizeY - currentObstacleCount;
   if (mapFlags.xSize() == levelSizeX && mapFlags.ySize() == levelSizeY)
     mapFlags.fill(false);
   else

@@ -201,3 +201,54 @@ TEST_F(ObstacleFixture, ProtectedCellsFaceHallwayOpenings) {
         }
   }
 }
+
+namespace {
+// The connectivity test as written: a queue fill from the anchor that takes
+// at most 100 cells.
+bool boundedFill(const Grid<bool>& map, int obstacles, Coord anchor, int W, int H) {
+  Grid<bool> flags(W, H, false);
+  std::deque<Coord> q{anchor};
+  flags(anchor.x, anchor.y) = true;
+  int reached = 1, taken = 0;
+  while (!q.empty() && taken < 100) {
+    Coord t = q.front();
+    q.pop_front();
+    ++taken;
+    const int d[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+    for (auto& s : d) {
+      int nx = t.x + s[0], ny = t.y + s[1];
+      if (nx < 0 || ny < 0 || nx >= W || ny >= H || flags(nx, ny) || map(nx, ny)) continue;
+      flags(nx, ny) = true;
+      q.push_back({nx, ny});
+      ++reached;
+    }
+  }
+  return reached == W * H - obstacles;
+}
+}  // namespace
+
+TEST_F(ObstacleFixture, ConnectivityTestMatchesTheBoundedFill) {
+  eng::Random rng(17);
+  const int sizes[][2] = {{1, 1}, {2, 1}, {3, 3}, {5, 4}, {10, 10}, {11, 9}, {11, 10}, {12, 12}, {1, 100}};
+  for (auto& sz : sizes) {
+    const int W = sz[0], H = sz[1];
+    for (int trial = 0; trial < 300; ++trial) {
+      Grid<bool> map(W, H, false);
+      int obstacles = 0;
+      const float density = rng.value() * 0.5f;
+      for (int x = 0; x < W; ++x)
+        for (int y = 0; y < H; ++y)
+          if (rng.value() < density) {
+            map(x, y) = true;
+            ++obstacles;
+          }
+      Coord anchor(rng.range(0, W), rng.range(0, H));
+      if (map(anchor.x, anchor.y)) {
+        map(anchor.x, anchor.y) = false;
+        --obstacles;
+      }
+      ASSERT_EQ(builder->MapIsFullyAccessible(map, obstacles, anchor, W, H), boundedFill(map, obstacles, anchor, W, H))
+          << W << "x" << H << " trial " << trial;
+    }
+  }
+}
