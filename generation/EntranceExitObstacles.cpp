@@ -11,11 +11,58 @@ namespace {
 constexpr int kNeighbours[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
 }
 
+namespace {
+using Mask = unsigned __int128;
+
+int popcount(Mask m) {
+  return __builtin_popcountll(static_cast<unsigned long long>(m)) +
+         __builtin_popcountll(static_cast<unsigned long long>(m >> 64));
+}
+
+// Bit masks of an interior of at most 100 cells, cell (x, y) at bit x * H + y,
+// for a flood fill that moves one step in all four directions at once.
+struct InteriorMasks {
+  int W, H;
+  Mask all = 0, notTop = 0, notBottom = 0;
+  InteriorMasks(int w, int h) : W(w), H(h) {
+    for (int x = 0; x < W; ++x)
+      for (int y = 0; y < H; ++y) {
+        const Mask b = bit(x, y);
+        all |= b;
+        if (y != H - 1) notTop |= b;
+        if (y != 0) notBottom |= b;
+      }
+  }
+  Mask bit(int x, int y) const { return Mask(1) << (x * H + y); }
+  // The free cells connected to the anchor.
+  Mask reachable(Mask free, Coord anchor) const {
+    Mask reach = bit(anchor.x, anchor.y) & free;
+    for (;;) {
+      Mask grown = (reach | ((reach & notTop) << 1) | ((reach & notBottom) >> 1) | (reach << H) | (reach >> H)) & free;
+      if (grown == reach) return reach;
+      reach = grown;
+    }
+  }
+};
+
+// The bounded queue fill of MapIsFullyAccessible takes at most 100 cells, so
+// with 99 or fewer free cells it is never cut short: it then counts exactly
+// the free cells connected to the anchor, which the mask fill finds faster.
+bool maskFillApplies(int W, int H, int freeCells) { return W * H <= 100 && freeCells <= 99; }
+}  // namespace
+
+
 bool LevelBuilder_01::FindExitTile() {
   LevelManager& lm = manager();
   const int xs = lm.xSize, ys = lm.ySize;
-  dijkstraVisitedTiles = Grid<bool>(xs, ys, false);
-  dijkstraDistances = Grid<int>(xs, ys, DMAX);
+  if (dijkstraDistances.xSize() == xs && dijkstraDistances.ySize() == ys &&
+      dijkstraVisitedTiles.xSize() == xs && dijkstraVisitedTiles.ySize() == ys) {
+    dijkstraVisitedTiles.fill(false);
+    dijkstraDistances.fill(DMAX);
+  } else {
+    dijkstraVisitedTiles = Grid<bool>(xs, ys, false);
+    dijkstraDistances = Grid<int>(xs, ys, DMAX);
+  }
   tilesToVisit.clear();
   tilesToVisit.push_back(entranceCoord);
   dijkstraVisitedTiles(entranceCoord.x, entranceCoord.y) = true;
@@ -106,6 +153,35 @@ Grid<bool> LevelBuilder_01::FindObstaclePositions(int roomSizeX, int roomSizeY, 
   if (n < 1) return map;
 
   int count = 0;
+  if (roomSizeX * roomSizeY <= 100) {
+    // The same tries with the connectivity test on bit masks (every try has
+    // at least one obstacle, so at most 99 free cells: see maskFillApplies).
+    const InteriorMasks m(roomSizeX, roomSizeY);
+    Mask obstacles = 0;
+    for (int i = 0; i < n; ++i) {
+      const Coord c = GetRandomCoord();
+      if (isProtected(c.x, c.y) || c == anchor) continue;
+      if (map(c.x, c.y)) {
+        // Only above 100 percent does a try come back to an obstacle cell;
+        // take the general test then, which decides whether it stays.
+        if (MapIsFullyAccessible(map, count + 1, anchor, roomSizeX, roomSizeY)) {
+          ++count;
+        } else {
+          map(c.x, c.y) = false;
+          obstacles &= ~m.bit(c.x, c.y);
+        }
+        continue;
+      }
+      const Mask withC = obstacles | m.bit(c.x, c.y);
+      const Mask free = m.all & ~withC;
+      if (popcount(m.reachable(free, anchor)) == roomSizeX * roomSizeY - (count + 1)) {
+        obstacles = withC;
+        map(c.x, c.y) = true;
+        ++count;
+      }
+    }
+    return map;
+  }
   for (int i = 0; i < n; ++i) {
     const Coord c = GetRandomCoord();
     map(c.x, c.y) = true;
@@ -124,44 +200,17 @@ Coord LevelBuilder_01::GetRandomCoord() {
   return c;
 }
 
-namespace {
-using Mask = unsigned __int128;
-
-int popcount(Mask m) {
-  return __builtin_popcountll(static_cast<unsigned long long>(m)) +
-         __builtin_popcountll(static_cast<unsigned long long>(m >> 64));
-}
-
-// The number of free cells connected to the anchor, by a flood fill over bit
-// masks (cell (x, y) at bit x * H + y), for interiors of at most 100 cells
-// with at most 99 free cells; -1 otherwise. The queue fill below can take 100
-// cells at most, so with 99 or fewer free cells it is never cut short and
-// counts exactly these cells.
-int connectedFreeCells(const Grid<bool>& obstacles, Coord anchor, int W, int H) {
-  if (W * H > 100 || obstacles(anchor.x, anchor.y)) return -1;
-  Mask free = 0, notTop = 0, notBottom = 0;
-  for (int x = 0; x < W; ++x)
-    for (int y = 0; y < H; ++y) {
-      const Mask bit = Mask(1) << (x * H + y);
-      if (!obstacles(x, y)) free |= bit;
-      if (y != H - 1) notTop |= bit;
-      if (y != 0) notBottom |= bit;
-    }
-  if (popcount(free) > 99) return -1;
-  Mask reach = Mask(1) << (anchor.x * H + anchor.y);
-  for (;;) {
-    Mask grown = (reach | ((reach & notTop) << 1) | ((reach & notBottom) >> 1) | (reach << H) | (reach >> H)) & free;
-    if (grown == reach) break;
-    reach = grown;
-  }
-  return popcount(reach);
-}
-}  // namespace
-
 bool LevelBuilder_01::MapIsFullyAccessible(const Grid<bool>& obstacleMap, int currentObstacleCount, Coord mapCenter,
                                            int levelSizeX, int levelSizeY) {
-  const int fast = connectedFreeCells(obstacleMap, mapCenter, levelSizeX, levelSizeY);
-  if (fast >= 0) return fast == levelSizeX * levelSizeY - currentObstacleCount;
+  if (levelSizeX * levelSizeY <= 100 && !obstacleMap(mapCenter.x, mapCenter.y)) {
+    const InteriorMasks m(levelSizeX, levelSizeY);
+    Mask free = 0;
+    for (int x = 0; x < levelSizeX; ++x)
+      for (int y = 0; y < levelSizeY; ++y)
+        if (!obstacleMap(x, y)) free |= m.bit(x, y);
+    if (maskFillApplies(levelSizeX, levelSizeY, popcount(free)))
+      return popcount(m.reachable(free, mapCenter)) == levelSizeX * levelSizeY - currentObstacleCount;
+  }
   if (mapFlags.xSize() == levelSizeX && mapFlags.ySize() == levelSizeY)
     mapFlags.fill(false);
   else

@@ -26,8 +26,8 @@ inline constexpr double kDelaunayCoordinateLimit = 268435456.0;
 // - Every coordinate must be finite, a multiple of 0.5, and within
 //   [-kDelaunayCoordinateLimit, kDelaunayCoordinateLimit]; otherwise
 //   std::invalid_argument names the point and the value.
-// - Fewer than three points, or points that are all identical, raise
-//   std::invalid_argument.
+// - Fewer than three points, points that are all identical, or more than
+//   2^27 - 1 points raise std::invalid_argument.
 // - Points that are all collinear give an empty result (no triangle).
 // - Of equal points only the first occurrence becomes a vertex; the later
 //   ones appear in no triangle.
@@ -38,8 +38,10 @@ inline constexpr double kDelaunayCoordinateLimit = 268435456.0;
 //   Delaunay triangulations.
 // - Deterministic: the same input gives the same triangles in the same order.
 //
-// Points are inserted one by one in a randomised spatial order (fixed seed)
-// with exact flips; expected time O(n log n), no allocation per point.
+// Points are inserted one by one with exact flips, in randomised rounds each
+// sorted along a Hilbert curve (fixed seed): the random rounds keep the
+// expected flip work O(n log n) whatever the input, the curve keeps point
+// location a short walk. Memory is allocated up front, not per point.
 std::vector<std::array<int, 3>> delaunayTriangulate(std::span<const DPoint> points);
 
 }  // namespace eng

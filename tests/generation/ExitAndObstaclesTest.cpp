@@ -252,3 +252,46 @@ TEST_F(ObstacleFixture, ConnectivityTestMatchesTheBoundedFill) {
     }
   }
 }
+
+TEST_F(ObstacleFixture, ObstaclePlacementMatchesTheTriesAsWritten) {
+  // The tries with the bounded fill, for comparison with the builder's result.
+  auto reference = [&](int W, int H, const std::vector<Coord>& guarded, eng::Random rng) {
+    Grid<bool> map(W, H, false);
+    if (guarded.empty()) return map;
+    Grid<bool> isGuarded(W, H, false);
+    for (auto c : guarded) isGuarded(c.x, c.y) = true;
+    const int n = int(manager->percentageObstacles / 100.0f * float(W * H));
+    std::vector<Coord> cells;
+    for (int x = 0; x < W; ++x)
+      for (int y = 0; y < H; ++y) cells.push_back({x, y});
+    Utility::ShuffleArray(cells, rng.range(0, 10000));
+    std::deque<Coord> queue(cells.begin(), cells.end());
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+      Coord c = queue.front();
+      queue.pop_front();
+      queue.push_back(c);
+      map(c.x, c.y) = true;
+      if (!isGuarded(c.x, c.y) && !(c == guarded[0]) && boundedFill(map, count + 1, guarded[0], W, H))
+        ++count;
+      else
+        map(c.x, c.y) = false;
+    }
+    return map;
+  };
+  for (float pct : {25.0f, 60.0f, 100.0f, 250.0f}) {
+    manager->percentageObstacles = pct;
+    for (auto [W, H] : {std::pair{5, 3}, {8, 8}, {10, 10}, {11, 10}, {3, 12}}) {
+      for (int seed = 0; seed < 20; ++seed) {
+        const std::vector<Coord> guarded{{0, 1}, {W - 1, H / 2}};
+        eng::random().setSeed(seed);
+        eng::Random copy(seed);
+        auto got = builder->FindObstaclePositions(W, H, guarded);
+        auto want = reference(W, H, guarded, copy);
+        for (int x = 0; x < W; ++x)
+          for (int y = 0; y < H; ++y)
+            ASSERT_EQ(got(x, y), want(x, y)) << pct << "% " << W << "x" << H << " seed " << seed;
+      }
+    }
+  }
+}

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Side-by-side timings against JavaScript peers, on the same input, in one run:
+#   - our Delaunay triangulation against delaunator, on the same points;
+#   - our dungeon layout against rot-js's Uniform and Digger maps of the same
+#     grid area (our side comes once peer_timing has a "layout" mode).
+#
+# Usage: bench/peers/compare.sh [BUILD_DIR]     (from any folder)
+#   BUILD_DIR        build folder with (or for) the peer_timing program;
+#                    default $BUILD_DIR, else the repository's build/ folder.
+#                    It is configured and peer_timing built when missing.
+#   DELAUNAY_POINTS  number of points (default 100000)
+#   SEED             seed of the points and of the layouts (default 1)
+#   RUNS             timed runs per side; each figure is their median (default 15)
+#   LAYOUT_SIZE      rot-js map size while our layout side is missing (default 100x100)
+#
+# The npm packages go to ${XDG_CACHE_HOME:-$HOME/.cache}/dungeon-bench and are
+# installed only when missing. Without node, npm or the registry, the script
+# says so and exits 0: the comparison is skipped, nothing failed.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+build="${1:-${BUILD_DIR:-$root/build}}"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/dungeon-bench"
+points="${DELAUNAY_POINTS:-100000}"
+seed="${SEED:-1}"
+runs="${RUNS:-15}"
+layout_size="${LAYOUT_SIZE:-100x100}"
+
+skip() {
+  echo "compare.sh: $*; skipping the peer comparison." >&2
+  exit 0
+}
+
+ensure_packages() {
+  command -v node >/dev/null 2>&1 || skip "node is not installed"
+  local modules="$cache/node_modules"
+  if [[ -f "$modules/delaunator/package.json" && -f "$modules/rot-js/package.json" ]]; then
+    return
+  fi
+  command -v npm >/dev/null 2>&1 || skip "npm is not installed"
+  mkdir -p "$cache"
+  echo "Installing delaunator and rot-js into $cache ..." >&2
+  local log
+  log="$(mktemp)"
+  if ! timeout 300 npm install --prefix "$cache" --no-audit --no-fund --loglevel=error \
+      --fetch-retries=1 --fetch-timeout=60000 \
+      delaunator@^5 rot-js@^2 >"$log" 2>&1; then
+    tail -n 5 "$log" >&2
+    rm -f "$log"
+    skip "npm could not install the packages (is the npm registry reachable?)"
+  fi
+  rm -f "$log"
+}
+
+# Builds peer_timing (incrementally; a no-op when it is up to date). A build
+# that fails, for instance on someone's half-finished file, falls back to an
+# existing binary with a warning.
+ensure_program() {
+  timing="$build/bench/peer_timing"
+  local log
+  log="$(mktemp)"
+  if [[ ! -f "$build/CMakeCache.txt" ]]; then
+    echo "Configuring $build ..." >&2
+    if ! cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1; then
+      tail -n 20 "$log" >&2
+      rm -f "$log"
+      echo "compare.sh: configuring $build failed." >&2
+      exit 1
+    fi
+  fi
+  if ! cmake --build "$build" --target peer_timing -j "$(nproc 2>/dev/null || echo 2)" >"$log" 2>&1; then
+    grep -E "error|Error" "$log" | head -n 10 >&2 || true
+    if [[ -x "$timing" ]]; then
+      echo "compare.sh: warning: building peer_timing failed; using the existing binary." >&2
+    else
+      rm -f "$log"
+      echo "compare.sh: building peer_timing in $build failed." >&2
+      exit 1
+    fi
+  fi
+  rm -f "$log"
+}
+
+# value KEY TEXT: the value of the line "KEY value" in TEXT.
+value() { awk -v k="$1" '$1 == k { print $2; exit }' <<<"$2"; }
+
+compare_delaunay() {
+  local file ours theirs
+  file="$(mktemp --suffix=.f64)"
+  trap 'rm -f "$file"' RETURN
+  ours="$("$timing" delaunay "$points" "$seed" "$file" "$runs")"
+  theirs="$(node "$here/peers.mjs" "$cache" delaunay "$file" "$runs")"
+  local x y
+  x="$(value ours_ms "$ours")"
+  y="$(value delaunator_ms "$theirs")"
+  awk -v n="$points" -v x="$x" -v y="$y" -v tx="$(value triangles "$ours")" \
+      -v ty="$(value triangles "$theirs")" 'BEGIN {
+    printf "delaunay %d points: ours %.2f ms, delaunator %.2f ms, ratio Y/X %.2f", n, x, y, y / x
+    printf " (triangles: ours %d, delaunator %d)\n", tx, ty
+  }'
+}
+
+# Our layout against rot-js maps of the same grid area. Our side is
+# "peer_timing layout SEED RUNS", which prints "grid W H" and "ours_ms M";
+# until it exists (exit 3) only the rot-js figures are shown, at LAYOUT_SIZE.
+compare_layout() {
+  local ours rc=0 w h ours_text
+  ours="$("$timing" layout "$seed" "$runs")" || rc=$?
+  if [[ $rc -eq 0 ]]; then
+    read -r w h < <(awk '$1 == "grid" { print $2, $3; exit }' <<<"$ours")
+    ours_text="ours $(value ours_ms "$ours") ms"
+  elif [[ $rc -eq 3 ]]; then
+    w="${layout_size%x*}"
+    h="${layout_size#*x}"
+    ours_text="ours not available yet"
+  else
+    echo "compare.sh: peer_timing layout failed (exit $rc); skipping the layout comparison." >&2
+    return
+  fi
+  local theirs
+  theirs="$(node "$here/peers.mjs" "$cache" rot "$w" "$h" "$seed" "$runs")"
+  local uni dig
+  uni="$(value uniform_ms "$theirs")"
+  dig="$(value digger_ms "$theirs")"
+  echo "layout ${w}x${h} grid: ${ours_text}, rot-js Uniform ${uni} ms, Digger ${dig} ms"
+  if [[ $rc -eq 0 ]]; then
+    local o
+    o="$(value ours_ms "$ours")"
+    awk -v o="$o" -v u="$uni" -v d="$dig" 'BEGIN { printf "layout ratios: Uniform/ours %.1f, Digger/ours %.1f\n", u / o, d / o }'
+  fi
+}
+
+ensure_packages
+ensure_program
+compare_delaunay
+compare_layout

@@ -1,0 +1,21 @@
+#pragma once
+// Insertion order for incremental triangulation: a biased randomised
+// insertion order (BRIO) whose rounds are each sorted along a Hilbert curve.
+//
+// The random rounds keep the expected work of the flips at O(n log n) whatever
+// the input looks like; the Hilbert order inside a round keeps consecutive
+// points close, so locating the next point is a short walk and memory stays
+// local. Points are dealt to rounds by a fixed-seed hash of their index, so
+// the order is deterministic.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/geometry/ExactPredicates.h"
+
+namespace eng::detail {
+
+// A permutation of [0, points.size()): the order in which to insert them.
+std::vector<std::uint32_t> brioOrder(std::span<const GridPoint> points);
+
+}  // namespace eng::detail
