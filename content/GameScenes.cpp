@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/RenderTestScene.h"
 #include "engine/core/Engine.h"
 
 namespace content {
@@ -7,6 +8,8 @@ namespace content {
 void registerGameScenes(eng::Engine& engine, const GameOptions& /*options*/) {
   // An empty scene, so that the engine always has somewhere to start.
   engine.scenes().addScene("Empty", [](eng::Engine&) {});
+  // A greybox yard for looking at the renderer until the level viewer exists.
+  engine.scenes().addScene("RenderTest", [](eng::Engine& e) { buildRenderTestScene(e); });
 }
 
 const char* defaultSceneName() { return "Empty"; }

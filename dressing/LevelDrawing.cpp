@@ -1,13 +1,195 @@
 // The drawing pass of the level manager: dresses the generated grids with
-// the objects of the theme.
+// the objects of the theme in three sweeps, all within one frame, then
+// announces the finished level one frame later.
+//
+//   sweep 1  floors, centre pieces, entrance and exit, outer walls, doors and
+//            internal walls, outer pillars, obstacles
+//   sweep 2  pillars beside doors and between internal wall pieces
+//   sweep 3  the custom tile tags, root by root in the order of their index
+//
+// Every sweep runs x outer and y inner; the order of spawns is the order of
+// random draws, so a seed reproduces the dressing.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dressing/LevelTheme.h"
+#include "dressing/SpawnScratch.h"
+#include "dressing/TilePlacement.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "generation/LevelManager.h"
 
+namespace {
+
+constexpr eng::Vec3 kNoTurn{0, 0, 0};
+
+void spawnTag(LevelManager& lm, TileTag tag, int x, int y, eng::Vec3 p) {
+  lm.SpawnTile(static_cast<std::int32_t>(tag), p, kNoTurn, nullptr, x, y);
+}
+
+struct RoomTags {
+  TileType ground;
+  TileTag floor, wall, door, internalWall, pillar, centre;
+};
+constexpr RoomTags kMainRoom{TileType::MainRoom,         TileTag::MainRoom_Floor,         TileTag::MainRoom_Wall,
+                             TileTag::MainRoom_Door,     TileTag::MainRoom_Wall_Internal, TileTag::MainRoom_Pillar,
+                             TileTag::MainRoom_Center};
+constexpr RoomTags kStandardRoom{TileType::StandardRoom,         TileTag::StandardRoom_Floor,
+                                 TileTag::StandardRoom_Wall,     TileTag::StandardRoom_Door,
+                                 TileTag::StandardRoom_Wall_Internal, TileTag::StandardRoom_Pillar,
+                                 TileTag::StandardRoom_Center};
+
+void dressRoomCell(LevelManager& lm, const RoomTags& t, bool centre, int x, int y, eng::Vec3 p) {
+  spawnTag(lm, t.floor, x, y, p);
+  lm.SpawnExternalWalls(t.wall, x, y, p, kNoTurn);
+  lm.SpawnDoorsAndInternalWalls(t.door, t.internalWall, x, y, p, kNoTurn);
+  lm.SpawnMiddlePillars(t.ground, t.pillar, x, y, p, kNoTurn);
+  if (centre) spawnTag(lm, t.centre, x, y, p);
+}
+
+void sweepFloorsWallsAndObstacles(LevelManager& lm) {
+  const float temporaryShare = lm.percentageTemporaryObstacles / 100.0f;
+  for (int x = 0; x < lm.xSize; ++x)
+    for (int y = 0; y < lm.ySize; ++y) {
+      const eng::Vec3 p = dressing::tilePosition(lm, x, y);
+      switch (lm.levelGrid(x, y)) {
+        case TileType::Entrance: spawnTag(lm, TileTag::Entrance, x, y, p); break;
+        case TileType::Exit: spawnTag(lm, TileTag::Exit, x, y, p); break;
+        case TileType::MainRoom: dressRoomCell(lm, kMainRoom, false, x, y, p); break;
+        case TileType::MainRoom_Center: dressRoomCell(lm, kMainRoom, true, x, y, p); break;
+        case TileType::StandardRoom: dressRoomCell(lm, kStandardRoom, false, x, y, p); break;
+        case TileType::StandardRoom_Center: dressRoomCell(lm, kStandardRoom, true, x, y, p); break;
+        case TileType::Hallway:
+          spawnTag(lm, TileTag::Hallway_Floor, x, y, p);
+          lm.SpawnExternalWalls(TileTag::Hallway_Wall, x, y, p, kNoTurn);
+          lm.SpawnMiddlePillars(TileType::Hallway, TileTag::Hallway_Pillar, x, y, p, kNoTurn);
+          break;
+        case TileType::Empty:
+          lm.SpawnRoomCornerPillar(TileType::MainRoom, TileTag::MainRoom_CPillar, x, y, p, kNoTurn);
+          lm.SpawnRoomCornerPillar(TileType::StandardRoom, TileTag::StandardRoom_CPillar, x, y, p, kNoTurn);
+          lm.SpawnRoomCornerPillar(TileType::Hallway, TileTag::Hallway_CPillar, x, y, p, kNoTurn);
+          lm.SpawnRoomInvCornerPillar(TileType::MainRoom, TileType::Empty, TileTag::MainRoom_CPillar, x, y, p, kNoTurn,
+                                      false);
+          lm.SpawnRoomInvCornerPillar(TileType::StandardRoom, TileType::MainRoom, TileTag::StandardRoom_CPillar, x, y,
+                                      p, kNoTurn, false);
+          lm.SpawnRoomInvCornerPillar(TileType::Hallway, TileType::Empty, TileTag::Hallway_CPillar, x, y, p, kNoTurn,
+                                      true);
+          break;
+        default: break;
+      }
+      // Obstacles come after the cell's own spawns; a door or internal wall
+      // mark set meanwhile has replaced the obstacle mark. One draw per
+      // obstacle cell decides whether it turns temporary.
+      if (lm.levelAddonGrid(x, y) == TileType::PermanentObstacle) {
+        if (eng::random().value() <= temporaryShare) {
+          lm.levelAddonGrid(x, y) = TileType::TemporaryObstacle;
+          spawnTag(lm, TileTag::Temporary_Obstacles, x, y, p);
+        } else {
+          spawnTag(lm, TileTag::Permanent_Obstacles, x, y, p);
+        }
+      }
+    }
+}
+
+void sweepInternalPillars(LevelManager& lm) {
+  for (int x = 0; x < lm.xSize; ++x)
+    for (int y = 0; y < lm.ySize; ++y) {
+      const TileType k = lm.levelGrid(x, y);
+      const bool main = k == TileType::MainRoom || k == TileType::MainRoom_Center;
+      const bool standard = k == TileType::StandardRoom || k == TileType::StandardRoom_Center;
+      if (!main && !standard) continue;
+      const eng::Vec3 p = dressing::tilePosition(lm, x, y);
+      lm.SpawnInternalCornerPillar(main ? TileTag::MainRoom_CPillar_Internal : TileTag::StandardRoom_CPillar_Internal,
+                                   x, y, p, kNoTurn);
+      lm.SpawnInternalMiddlePillars(TileType::Wall_Internal,
+                                    main ? TileTag::MainRoom_Pillar_Internal : TileTag::StandardRoom_Pillar_Internal,
+                                    x, y, p, kNoTurn);
+    }
+}
+
+template <class T>
+const T* entry(const std::vector<T>& v, std::int32_t i) {
+  return i >= 0 && static_cast<std::size_t>(i) < v.size() ? &v[static_cast<std::size_t>(i)] : nullptr;
+}
+bool flag(const std::vector<bool>& v, std::int32_t i) {
+  return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)];
+}
+
+void sweepCustomTags(LevelManager& lm, const LevelTheme& theme) {
+  if (!theme.customTileTagFile || theme.customTileTagFile->customTitleTags.empty()) return;
+  const CustomTileTags& tags = *theme.customTileTagFile;
+
+  std::vector<const CTTNode*> roots;
+  for (const ThemeNode& n : theme.nodes)
+    if (const CTTNode* r = std::get_if<CTTNode>(&n); r && r->isCustomTileTag) roots.push_back(r);
+  std::stable_sort(roots.begin(), roots.end(), [](const CTTNode* a, const CTTNode* b) {
+    return a->customTileTagIndex < b->customTileTagIndex;
+  });
+
+  dressing::SpawnScratch& scratch = dressing::spawnScratch();
+  for (const CTTNode* root : roots) {
+    const std::int32_t t = root->customTileTagIndex;
+    // A tag out of range, without a test pattern or in conflict is skipped at
+    // every cell; nothing about that changes from cell to cell.
+    if (t < 0 || static_cast<std::size_t>(t) >= tags.customTitleTags.size()) continue;
+    const auto* pattern = entry(tags.customTitleTagPatterns, t);
+    if (!pattern || !*pattern || !(*pattern)->data || flag(tags.inConflict, t)) continue;
+    const std::vector<std::int32_t>& test = *(*pattern)->data;
+    const std::vector<std::int32_t>* negating = nullptr;
+    if (const auto* neg = entry(tags.customTitleTagNegatingPatterns, t); neg && *neg && (*neg)->data)
+      negating = &*(*neg)->data;
+    const bool checkRotated = flag(tags.checkFullRotation, t);
+    const bool spawnRotated = flag(tags.spawnFullRotation, t);
+
+    // The grid is cleared before every cell's match; a clear is skipped
+    // only when no footprint has been written since the last one, which
+    // leaves the grid exactly as a clear would.
+    bool cleared = false;
+    std::uint64_t writesAtClear = 0;
+    for (int x = 0; x < lm.xSize; ++x)
+      for (int y = 0; y < lm.ySize; ++y) {
+        if (root->clearPrevCustomTileTypes && (!cleared || scratch.footprintWrites != writesAtClear)) {
+          lm.ClearCustomTileTypeArray();
+          cleared = true;
+          writesAtClear = scratch.footprintWrites;
+        }
+        const std::vector<int> turns = lm.PatternMatch(test, negating, x, y, checkRotated, spawnRotated);
+        if (turns.empty()) continue;
+        const eng::Vec3 p = dressing::tilePosition(lm, x, y);
+        for (int a : turns) {
+          const float angle = static_cast<float>(a);
+          const eng::Vec3 turn = lm.is2D ? eng::Vec3{0, 0, angle} : eng::Vec3{0, angle, 0};
+          lm.SpawnTile(root->index, p, turn, nullptr, x, y);
+        }
+      }
+  }
+}
+
+}  // namespace
+
 eng::Task LevelManager::DrawLevel() {
-  if (!levelTheme) {
+  // Held for the whole pass, whatever happens to the field meanwhile.
+  const std::shared_ptr<const LevelTheme> theme = levelTheme;
+  if (!theme) {
     eng::logLine("Level manager has no theme: the level is not dressed");
     co_return;
   }
+  // Grids of another size than the level's would be read outside their cells.
+  const bool sized = levelGrid.xSize() == xSize && levelGrid.ySize() == ySize && levelAddonGrid.xSize() == xSize &&
+                     levelAddonGrid.ySize() == ySize && levelCustomTypeGrid.xSize() == xSize &&
+                     levelCustomTypeGrid.ySize() == ySize && roomGrid.xSize() == xSize && roomGrid.ySize() == ySize;
+  if (!sized || xSize < 0 || ySize < 0) {
+    eng::logLine("Level grids do not match the level size " + std::to_string(xSize) + " x " + std::to_string(ySize) +
+                 ": the level is not dressed");
+    co_return;
+  }
+  // An error raised while spawning ends the task here: the level stays half
+  // dressed and the completion event does not fire.
+  sweepFloorsWallsAndObstacles(*this);
+  sweepInternalPillars(*this);
+  sweepCustomTags(*this, *theme);
   co_await eng::nextFrame();
   onLevelGenerationComplete.invoke();
 }

@@ -11,7 +11,8 @@
 #include "dressing/CustomTileTags.h"
 #include "dressing/ThemeNodes.h"
 
-struct LevelTheme {
+class LevelTheme {
+ public:
   std::optional<CustomTileTags> customTileTagFile;  // none: no custom tags
   std::vector<ThemeNode> nodes;                     // position = node index
 

@@ -6,8 +6,9 @@
 
 namespace theme_limits {
 
-inline constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;  // per file
+inline constexpr std::size_t kMaxFileBytes = 4u * 1024u * 1024u;  // per file
 inline constexpr std::size_t kMaxJsonDepth = 64;        // nested arrays and objects
+inline constexpr std::size_t kMaxJsonArray = 65536;     // entries of any one array
 inline constexpr std::size_t kMaxNodes = 65536;         // entries of nodes
 inline constexpr std::size_t kMaxChildren = 65536;      // entries of one children list
 inline constexpr std::size_t kMaxCustomTags = 4096;     // entries of each tag array

@@ -16,7 +16,8 @@
 
 #include "engine/math/Vec.h"
 
-struct LTNode {
+class LTNode {
+ public:
   std::int32_t index = 0;        // the node's own position in the theme's nodes
   bool isCustomTileTag = false;  // set exactly on CTTNodes
   // Positions of the child nodes, in the designer's order; none and empty
@@ -27,11 +28,13 @@ struct LTNode {
   bool operator==(const LTNode&) const = default;
 };
 
-struct TTNode : LTNode {
+class TTNode : public LTNode {
+ public:
   bool operator==(const TTNode&) const = default;
 };
 
-struct CTTNode : LTNode {
+class CTTNode : public LTNode {
+ public:
   CTTNode() { isCustomTileTag = true; }
 
   std::int32_t customTileTagIndex = 0;  // index into the arrays of CustomTileTags
@@ -40,7 +43,8 @@ struct CTTNode : LTNode {
   bool operator==(const CTTNode&) const = default;
 };
 
-struct GONode : LTNode {
+class GONode : public LTNode {
+ public:
   bool gameObjectTile = false;
   std::optional<std::string> tilePrefab;  // template name, or none
   bool addTileObject = false;

@@ -17,6 +17,7 @@
 #include "generation/Grid.h"
 #include "generation/TileType.h"
 
+class GONode;
 class LBuilder;
 class LevelTheme;
 class LTNode;
@@ -75,7 +76,64 @@ class LevelManager : public eng::Behaviour {
   int attemptsUsed() const { return attempts_; }
 
   // ---- the drawing pass (defined in dressing/)
+  // Dresses the grids with the theme's objects in this frame, and fires
+  // onLevelGenerationComplete one frame later. Without a theme it logs a
+  // line and fires nothing.
   eng::Task DrawLevel();
+
+  // Spawns the children of a theme node at one cell: the always-placed ones,
+  // a weighted selection of several, and one weighted pick; then each spawned
+  // child's own children. parentTransform may be null (none).
+  void SpawnTile(std::int32_t parentNodeIndex, eng::Vec3 tilePosition, eng::Vec3 tileRotation,
+                 const QuarrowTransform* parentTransform, std::int32_t gridX, std::int32_t gridY);
+  // The single weighted pick among a node's solitary children, or null.
+  const GONode* GetTileNode(std::int32_t parentNodeIndex);
+  // The next pick of the selection of several among a node's non-solitary
+  // children, or null when the selection is over; usePreviousValues false
+  // starts a new selection.
+  const GONode* GetNonSolitaryTileNode(std::int32_t parentNodeIndex, bool usePreviousValues);
+  // Places one copy of the node's template under this object; null when the
+  // node has no template.
+  eng::SceneObject* SpawnGameObject(const GONode& goNode, const QuarrowTransform* parentTransform,
+                                    eng::Vec3 tilePosition, eng::Vec3 tileRotation, std::int32_t gridX,
+                                    std::int32_t gridY);
+  // The transform record of a grouping node, which spawns nothing.
+  QuarrowTransform CreateEmptyNode(const GONode& goNode, const QuarrowTransform* parentTransform,
+                                   eng::Vec3 tilePosition, eng::Vec3 tileRotation, std::int32_t gridX,
+                                   std::int32_t gridY);
+  // Marks a 3 x 3 footprint mask, turned by yRotation degrees, as CustomType.
+  void MarkCustomTileType(std::int32_t gridX, std::int32_t gridY, std::int32_t customTileTypePattern,
+                          int yRotation);
+
+  // Outer walls on every side of a floor cell that faces an empty cell.
+  void SpawnExternalWalls(TileTag wallTag, std::int32_t gridX, std::int32_t gridY, eng::Vec3 tilePosition,
+                          eng::Vec3 tileRotation);
+  // One door towards each neighbouring area, internal walls on the other
+  // sides that face another area.
+  void SpawnDoorsAndInternalWalls(TileTag doorTag, TileTag wallTag, std::int32_t gridX, std::int32_t gridY,
+                                  eng::Vec3 tilePosition, eng::Vec3 tileRotation);
+
+  // Pillars: outer corners, inner corners, corners beside doors, and the
+  // joints of outer and internal wall pieces.
+  void SpawnRoomCornerPillar(TileType groundType, TileTag pillarTag, std::int32_t gridX, std::int32_t gridY,
+                             eng::Vec3 tilePosition, eng::Vec3 tileRotation);
+  void SpawnRoomInvCornerPillar(TileType groundType, TileType negatingGroundType, TileTag pillarTag,
+                                std::int32_t gridX, std::int32_t gridY, eng::Vec3 tilePosition,
+                                eng::Vec3 tileRotation, bool forceSame);
+  void SpawnInternalCornerPillar(TileTag pillarTag, std::int32_t gridX, std::int32_t gridY, eng::Vec3 tilePosition,
+                                 eng::Vec3 tileRotation);
+  void SpawnMiddlePillars(TileType groundTag, TileTag pillarTag, std::int32_t x, std::int32_t y,
+                          eng::Vec3 tilePosition, eng::Vec3 tileRotation);
+  void SpawnInternalMiddlePillars(TileType groundTag, TileTag pillarTag, std::int32_t x, std::int32_t y,
+                                  eng::Vec3 tilePosition, eng::Vec3 tileRotation);
+
+  // Custom tile patterns: empties the custom-type grid; matches a 3 x 3 or
+  // 5 x 5 pattern (and its negation) around a cell, returning the angles
+  // (0, -90, -180, -270) of the matching turns.
+  void ClearCustomTileTypeArray();
+  std::vector<int> PatternMatch(const std::vector<std::int32_t>& testPattern,
+                                const std::vector<std::int32_t>* negatingPattern, std::int32_t x, std::int32_t y,
+                                bool checkRotated, bool spawnRotated) const;
 
  private:
   LBuilder* takeBuilder();

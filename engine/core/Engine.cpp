@@ -1,37 +1,61 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
 namespace eng {
 namespace {
-Engine* gCurrent = nullptr;
+// Engines alive, oldest first; the current one is the engine whose frame (or
+// teardown) is running, else the newest. Engines may end in any order.
+std::vector<Engine*>& liveEngines() {
+  static std::vector<Engine*> engines;
+  return engines;
 }
+Engine* gRunning = nullptr;
+
+// Makes an engine current for a while (its frame, its teardown).
+struct Running {
+  explicit Running(Engine* e) : saved(gRunning) { gRunning = e; }
+  ~Running() { gRunning = saved; }
+  Engine* saved;
+};
+}  // namespace
 
 Engine::Engine() : Engine(Config{}) {}
 
-Engine::Engine(Config cfg) : config_(cfg), previous_(gCurrent) { gCurrent = this; }
+Engine::Engine(Config cfg) : config_(cfg) { liveEngines().push_back(this); }
 
 Engine::~Engine() {
-  // Tear the scene down without callbacks into a half-destroyed engine:
-  // first the coroutine frames, then the objects.
-  for (auto& r : tasks_)
-    if (r->handle) r->handle.destroy();
-  tasks_.clear();
-  invocations_.clear();
-  objects_.clear();
-  systems_.clear();
-  gCurrent = previous_;
+  {
+    // Tear the scene down without callbacks into a half-destroyed engine:
+    // first the coroutine frames, then the objects, newest first (children
+    // before their parents as a rule), then the systems they may talk to.
+    Running running(this);
+    for (auto& r : tasks_)
+      if (r->handle) r->handle.destroy();
+    tasks_.clear();
+    invocations_.clear();
+    while (!objects_.empty()) objects_.pop_back();
+    systems_.clear();
+  }
+  if (gRunning == this) gRunning = nullptr;
+  std::erase(liveEngines(), this);
 }
 
 Engine& Engine::current() {
-  if (!gCurrent) throw std::logic_error("no engine is running");
-  return *gCurrent;
+  Engine* e = currentOrNull();
+  if (!e) throw std::logic_error("no engine is running");
+  return *e;
 }
 
-Engine* Engine::currentOrNull() { return gCurrent; }
+Engine* Engine::currentOrNull() {
+  if (gRunning) return gRunning;
+  return liveEngines().empty() ? nullptr : liveEngines().back();
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -51,24 +75,26 @@ void Engine::destroy(SceneObject* obj, float delay) {
   }
   if (obj->destroyRequested_) return;
   obj->destroyRequested_ = true;
-  destroyQueue_.push_back(obj);
+  destroyQueue_.push_back(Ref<SceneObject>(obj));
 }
 
 void Engine::destroy(Component* c, float delay) {
-  if (!c) return;
+  if (!c || c->destroyRequested_) return;
   if (delay > 0) {
     timedDestroys_.push_back({Ref<Object>(c), false, time_.time + delay});
     return;
   }
-  if (c->destroyRequested_) return;
   c->destroyRequested_ = true;
-  componentDestroyQueue_.push_back(c);
+  componentDestroyQueue_.push_back(Ref<Component>(c));
 }
 
 void Engine::destroyImmediate(SceneObject* obj) {
   if (!obj || obj->destroyed_) return;
   destroyObjectNow(*obj);
-  compact();
+  // Inside a callback (a frame, a task, an awake...) the caller up the stack
+  // may still hold this object or iterate the lists; free it at the end of
+  // the frame instead.
+  if (callbackDepth_ == 0) compact();
 }
 
 void Engine::dontDestroyOnLoad(SceneObject& obj) {
@@ -101,12 +127,13 @@ Engine::BuildScope::BuildScope(Engine& e) : engine_(e) { ++engine_.buildDepth_; 
 
 Engine::BuildScope::~BuildScope() {
   if (--engine_.buildDepth_ > 0) return;
-  // Wake in the order the behaviours were added; waking may add more.
-  for (std::size_t i = 0; i < engine_.pendingWake_.size(); ++i) {
-    Behaviour* b = engine_.pendingWake_[i].get();
-    if (b && !b->destroyRequested() && b->sceneObject().activeInHierarchy()) engine_.wake(*b);
-  }
-  engine_.pendingWake_.clear();
+  // Wake in the order the behaviours were added. The list is taken over
+  // first: an awake that builds objects in a scope of its own wakes those
+  // itself, within that awake, and must not wake the rest of this batch.
+  std::vector<Ref<Behaviour>> batch;
+  batch.swap(engine_.pendingWake_);
+  for (auto& r : batch)
+    if (Behaviour* b = r.get(); b && !b->destroyRequested() && b->sceneObject().activeInHierarchy()) engine_.wake(*b);
 }
 
 void Engine::registerBehaviour(Behaviour& b) {
@@ -124,6 +151,7 @@ void Engine::wake(Behaviour& b) {
     return;
   }
   if (!b.sceneObject().activeInHierarchy() || b.destroyRequested()) return;
+  CallbackScope scope(*this);
   if (!b.awoken_) {
     b.awoken_ = true;
     b.awake();
@@ -140,6 +168,7 @@ void Engine::wake(Behaviour& b) {
 
 void Engine::disableBehaviour(Behaviour& b) {
   if (!b.enabledCalled_) return;
+  CallbackScope scope(*this);
   b.enabledCalled_ = false;
   b.onDisable();
 }
@@ -185,15 +214,18 @@ void Engine::deactivateSubtree(SceneObject& o) {
 //      (systems: endOfFrame last)
 
 void Engine::frame(float realDelta) {
-  Engine* saved = gCurrent;
-  gCurrent = this;
+  Running running(this);
+  CallbackScope scope(*this);
+  // A negative or NaN frame time or time scale would run game time backwards.
+  if (!(realDelta > 0)) realDelta = 0;
+  const float timeScale = time_.timeScale > 0 && std::isfinite(time_.timeScale) ? time_.timeScale : 0.0f;
   ++time_.frameCount;
   time_.unscaledDelta = realDelta;
-  time_.frameDelta = std::min(realDelta, time_.maximumDelta) * time_.timeScale;
+  time_.frameDelta = std::min(realDelta, time_.maximumDelta) * timeScale;
   time_.time += time_.frameDelta;
   time_.unscaledTime += realDelta;
 
-  for (auto& s : systems_) s->input();
+  forEachSystem([&](EngineSystem& s) { s.input(); });
 
   fixedAccumulator_ += time_.frameDelta;
   while (time_.fixedDelta > 0 && fixedAccumulator_ + 1e-9 >= time_.fixedDelta) {
@@ -215,21 +247,20 @@ void Engine::frame(float realDelta) {
     if (b && b->started_ && b->isActiveAndEnabled()) b->lateUpdate();
   }
 
-  for (auto& s : systems_) s->animate();
-  for (auto& s : systems_) s->render();
+  forEachSystem([&](EngineSystem& s) { s.animate(); });
+  forEachSystem([&](EngineSystem& s) { s.render(); });
 
-  for (auto& s : systems_) s->beginGui();
+  forEachSystem([&](EngineSystem& s) { s.beginGui(); });
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (b && b->started_ && b->isActiveAndEnabled()) b->onGUI();
   }
-  for (auto& s : systems_) s->endGui();
+  forEachSystem([&](EngineSystem& s) { s.endGui(); });
 
   runDestruction();
   runSceneLoad();
-  for (auto& s : systems_) s->endOfFrame();
+  forEachSystem([&](EngineSystem& s) { s.endOfFrame(); });
   compact();
-  gCurrent = saved;
 }
 
 void Engine::runFrames(int n) {
@@ -243,7 +274,7 @@ void Engine::runFixedStep() {
     Behaviour* b = behaviours_[i];
     if (b && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
   }
-  for (auto& s : systems_) s->physicsStep(time_.fixedDelta);
+  forEachSystem([&](EngineSystem& s) { s.physicsStep(time_.fixedDelta); });
   time_.inFixedStep = false;
 }
 
@@ -266,7 +297,7 @@ TaskHandle Engine::startTask(Behaviour& owner, Task task) {
   Task::Handle h = task.release();
   if (!h) return {};
   if (!owner.sceneObject().activeInHierarchy() || owner.destroyRequested()) {
-    logLine("Task not started: object '" + owner.sceneObject().name() + "' is inactive");
+    logLine("Task not started: object '" + owner.sceneObject().name() + "' is inactive or being destroyed");
     h.destroy();
     return {};
   }
@@ -284,6 +315,7 @@ TaskHandle Engine::startTask(Behaviour& owner, Task task) {
 }
 
 void Engine::resumeTask(TaskRecord& r) {
+  CallbackScope scope(*this);
   r.running = true;
   r.wait = TaskRecord::Wait::None;
   r.handle.resume();
@@ -333,12 +365,14 @@ void Engine::stopTask(TaskHandle h) {
 
 void Engine::stopTasksOf(Behaviour& owner) {
   if (owner.liveTasks_ == 0) return;
-  for (auto& r : tasks_) {
-    if (r->owner != &owner || r->finished) continue;
-    if (r->running)
-      r->stopRequested = true;
+  // By index: ending a task destroys its frame, whose locals may start others.
+  for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    TaskRecord& r = *tasks_[i];
+    if (r.owner != &owner || r.finished) continue;
+    if (r.running)
+      r.stopRequested = true;
     else
-      finishTask(*r);
+      finishTask(r);
   }
 }
 
@@ -392,16 +426,18 @@ void Engine::runTasksAndInvokes() {
     }
   }
 
-  std::vector<Invocation> due;
-  std::erase_if(invocations_, [&](const Invocation& inv) {
-    if (time_.frameCount >= inv.minFrame && time_.time >= inv.due) {
-      due.push_back(inv);
-      return true;
-    }
-    return false;
-  });
-  std::stable_sort(due.begin(), due.end(), [](const Invocation& a, const Invocation& b) { return a.due < b.due; });
-  for (auto& inv : due) {
+  // Delayed calls that are due, the earliest due first (in the order they
+  // were scheduled among equals). Each is taken off the list just before it
+  // runs, so one that an earlier call of this frame cancels does not run. A
+  // call scheduled now is due next frame at the earliest.
+  for (;;) {
+    auto next = invocations_.end();
+    for (auto it = invocations_.begin(); it != invocations_.end(); ++it)
+      if (time_.frameCount >= it->minFrame && time_.time >= it->due && (next == invocations_.end() || it->due < next->due))
+        next = it;
+    if (next == invocations_.end()) break;
+    Invocation inv = std::move(*next);
+    invocations_.erase(next);
     Behaviour* b = inv.owner.get();
     if (!b || b->destroyRequested()) continue;
     auto it = b->calls_.find(inv.name);
@@ -419,25 +455,53 @@ void Engine::collectSubtree(SceneObject& o, std::vector<SceneObject*>& out) {
   for (Transform* ch : o.transform().children()) collectSubtree(ch->sceneObject(), out);
 }
 
+namespace {
+// The behaviours of an object, taken before running callbacks that may add
+// components.
+std::vector<Behaviour*> behavioursOf(const SceneObject& o) {
+  std::vector<Behaviour*> out;
+  for (auto& c : o.components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+  return out;
+}
+}  // namespace
+
 void Engine::destroyObjectNow(SceneObject& root) {
   if (root.destroyed_) return;
+  CallbackScope scope(*this);
+  // The whole tree goes: first every behaviour is disabled, then every
+  // onDestroy runs. Objects the callbacks attach below a dying object go too,
+  // so no survivor is left pointing at a freed parent.
   std::vector<SceneObject*> all;
-  collectSubtree(root, all);
-  for (SceneObject* o : all) {
-    o->destroyRequested_ = true;
-    for (auto& c : o->components_) {
-      c->destroyRequested_ = true;
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) disableBehaviour(*b);
+  std::unordered_set<SceneObject*> dying;
+  std::vector<SceneObject*> batch;
+  collectSubtree(root, batch);
+  dying.insert(batch.begin(), batch.end());
+  while (!batch.empty()) {
+    for (SceneObject* o : batch) {
+      all.push_back(o);
+      o->destroyRequested_ = true;
+      for (auto& c : o->components_) c->destroyRequested_ = true;
     }
-  }
-  for (SceneObject* o : all)
-    for (auto& c : o->components_)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    for (SceneObject* o : batch)
+      for (Behaviour* b : behavioursOf(*o)) disableBehaviour(*b);
+    for (SceneObject* o : batch)
+      for (Behaviour* b : behavioursOf(*o)) {
         if (b->awoken_) b->onDestroy();
         stopTasksOf(*b);
         cancelInvoke(*b, nullptr);
       }
-  root.transform().detachFromParent();
+    batch.clear();
+    for (SceneObject* o : all)
+      for (Transform* ch : o->transform().children())
+        if (dying.insert(&ch->sceneObject()).second) batch.push_back(&ch->sceneObject());
+  }
+  // Cut the links from survivors into the dying tree: the root's parent, and
+  // the parent of anything a callback moved out of the tree.
+  for (SceneObject* o : all) {
+    Transform* p = o->transform().parent();
+    if (p && !dying.count(&p->sceneObject())) o->transform().detachFromParent();
+  }
   for (SceneObject* o : all) {
     for (auto& c : o->components_) {
       if (c->isBehaviour()) {
@@ -456,6 +520,7 @@ void Engine::destroyObjectNow(SceneObject& root) {
 void Engine::destroyComponentNow(Component& c) {
   SceneObject& o = c.sceneObject();
   if (o.destroyed_) return;
+  CallbackScope scope(*this);
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     disableBehaviour(*b);
     if (b->awoken_) b->onDestroy();
@@ -485,13 +550,11 @@ void Engine::runDestruction() {
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     auto comps = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
-    std::vector<Ref<Component>> compRefs(comps.begin(), comps.end());
-    for (auto& r : compRefs)
+    for (auto& r : comps)
       if (Component* c = r.get()) destroyComponentNow(*c);
     auto objs = std::move(destroyQueue_);
     destroyQueue_.clear();
-    std::vector<Ref<SceneObject>> objRefs(objs.begin(), objs.end());
-    for (auto& r : objRefs)
+    for (auto& r : objs)
       if (SceneObject* o = r.get(); o && !o->destroyed_) destroyObjectNow(*o);
   }
 }
@@ -532,13 +595,15 @@ void Engine::performSceneLoad(int buildIndex) {
     if (!o->destroyed_ && !o->transform().parent() && !o->persistent_) roots.push_back(o.get());
   for (SceneObject* r : roots) destroyObjectNow(*r);
   compact();
-  const auto& entry = scenes_.scenes_.at(static_cast<std::size_t>(buildIndex));
+  // A copy: the builder may add scenes to the build list while it runs.
+  const SceneManager::Entry entry = scenes_.scenes_.at(static_cast<std::size_t>(buildIndex));
   scenes_.active_ = {entry.name, buildIndex};
   {
     BuildScope scope(*this);
     if (entry.build) entry.build(*this);
   }
-  scenes_.sceneLoaded.invoke(scenes_.active_);
+  const SceneInfo loaded = scenes_.active_;
+  scenes_.sceneLoaded.invoke(loaded);
 }
 
 }  // namespace eng

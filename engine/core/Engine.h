@@ -1,8 +1,9 @@
 #pragma once
 // The engine: owns the scene objects, runs the frame loop, the stepped tasks,
 // the delayed calls, deferred destruction and scene loading. One engine is
-// current at a time (Engine::current()); scripts reach it through the free
-// functions at the end of this header.
+// current at a time (Engine::current(): the one running a frame, else the
+// newest one alive); scripts reach it through the free functions at the end
+// of this header.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,7 +69,10 @@ class Engine {
   // seconds of scaled time, at the end of the frame in which it falls due).
   void destroy(SceneObject* obj, float delay = 0);
   void destroy(Component* c, float delay = 0);
-  // Immediate destruction, for tools and clean-up outside the frame loop.
+  // Immediate destruction, for tools and clean-up outside the frame loop:
+  // the callbacks run and the object is gone from every look-up at once.
+  // Called from inside a callback, the memory is kept until the end of the
+  // frame, so that the code running up the stack never sees it freed.
   void destroyImmediate(SceneObject* obj);
   void dontDestroyOnLoad(SceneObject& obj);
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
@@ -135,6 +139,7 @@ class Engine {
   }
 
   // Every behaviour in creation order (nullptr where one was destroyed this frame).
+  // The list may grow while a frame runs: iterate it by index.
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
   // ---- stepped tasks and delayed calls (Behaviour forwards here)
@@ -166,11 +171,24 @@ class Engine {
     double due;
   };
 
+  // Calls fn on every system by index, so a hook may add a system safely.
+  template <class F>
+  void forEachSystem(F&& fn) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+  }
   void registerBehaviour(Behaviour& b);
   void wake(Behaviour& b);           // awake + onEnable as the object's state asks
   void activateSubtree(SceneObject& o);
   void deactivateSubtree(SceneObject& o);
   void disableBehaviour(Behaviour& b);
+  // Counts the user callbacks in progress; while any runs, nothing is freed.
+  struct CallbackScope {
+    explicit CallbackScope(Engine& e) : engine(e) { ++engine.callbackDepth_; }
+    ~CallbackScope() { --engine.callbackDepth_; }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+    Engine& engine;
+  };
   void runFixedStep();
   void runPendingStarts();
   void runTasksAndInvokes();
@@ -179,7 +197,7 @@ class Engine {
   void runDestruction();
   void destroyObjectNow(SceneObject& o);
   void destroyComponentNow(Component& c);
-  void collectSubtree(SceneObject& o, std::vector<SceneObject*>& out);
+  static void collectSubtree(SceneObject& o, std::vector<SceneObject*>& out);
   void compact();
   void runSceneLoad();
   void performSceneLoad(int buildIndex);
@@ -193,8 +211,10 @@ class Engine {
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Ref<Behaviour>> pendingWake_;
   int buildDepth_ = 0;
-  std::vector<SceneObject*> destroyQueue_;
-  std::vector<Component*> componentDestroyQueue_;
+  // Refs, not pointers: a queued object may be freed meanwhile (destroyed at
+  // once, or with the scene) and must then read as gone.
+  std::vector<Ref<SceneObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<std::unique_ptr<TaskRecord>> tasks_;
   std::uint64_t nextTaskId_ = 1;
@@ -202,7 +222,7 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   SceneManager scenes_;
   bool needsCompact_ = false;
-  Engine* previous_ = nullptr;
+  int callbackDepth_ = 0;
 };
 
 // ---- the engine as scripts see it

@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -33,7 +34,11 @@ float Random::value() { return static_cast<float>(next() & 0x7FFFFFu) / 8388607.
 
 float Random::range(float minInclusive, float maxInclusive) {
   float v = value();
-  return (1.0f - v) * minInclusive + v * maxInclusive;
+  float r = (1.0f - v) * minInclusive + v * maxInclusive;
+  // The two rounded products can land one step outside the bounds (5..5 gave
+  // 5.0000005); keep the result inside them.
+  float lo = std::min(minInclusive, maxInclusive), hi = std::max(minInclusive, maxInclusive);
+  return std::clamp(r, lo, hi);
 }
 
 Vec2 Random::insideUnitCircle() {

@@ -8,7 +8,8 @@
 //   range(int a, int b)     a + next() % (b - a), in [a, b) (b excluded);
 //                           a itself when b <= a
 //   value()                 (next() & 0x7FFFFF) / 8388607, in [0, 1], both included
-//   range(float a, float b) (1 - v) * a + v * b with v = value(): [a, b], both included
+//   range(float a, float b) (1 - v) * a + v * b with v = value(), clamped to the
+//                           bounds against rounding: [a, b], both included
 //   insideUnitCircle()      angle = 2 pi value(), radius = sqrt(value()), two draws
 //
 // The global generator (`random()`) is the one the game seeds and draws from;

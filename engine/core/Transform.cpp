@@ -1,10 +1,26 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace eng {
+namespace {
+// Follows a path of direct children, "a/b/c"; with several children of one
+// name, the first that has the rest of the path wins.
+Transform* walk(const Transform& t, std::string_view path) {
+  auto slash = path.find('/');
+  std::string_view head = path.substr(0, slash);
+  for (Transform* c : t.children()) {
+    if (c->sceneObject().name() != head) continue;
+    if (slash == std::string_view::npos) return c;
+    if (Transform* r = walk(*c, path.substr(slash + 1))) return r;
+  }
+  return nullptr;
+}
+}  // namespace
 
 Mat4 Transform::localToWorld() const {
   Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
@@ -47,7 +63,16 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   // A transform can never become its own ancestor.
   for (Transform* p = parent; p; p = p->parent_)
-    if (p == this) return;
+    if (p == this) {
+      logLine("'" + owner_->name() + "' cannot be put under '" + parent->owner_->name() +
+              "', which is itself or one of its children; the parent is unchanged");
+      return;
+    }
+  if (parent && parent->owner_->destroyed_) {
+    logLine("'" + owner_->name() + "' cannot be put under the destroyed object '" + parent->owner_->name() +
+            "'; the parent is unchanged");
+    return;
+  }
   Vec3 wp = position();
   Quat wr = rotation();
   Vec3 ws = lossyScale();
@@ -78,15 +103,9 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 }
 
 Transform* Transform::find(const std::string& path) const {
-  auto slash = path.find('/');
-  std::string head = path.substr(0, slash);
-  for (Transform* c : children_) {
-    if (c->owner_->name() == head) {
-      if (slash == std::string::npos) return c;
-      if (Transform* r = c->find(path.substr(slash + 1))) return r;
-    }
-  }
-  if (slash != std::string::npos) return nullptr;
+  if (path.find('/') != std::string::npos) return walk(*this, path);
+  for (Transform* c : children_)
+    if (c->owner_->name() == path) return c;
   for (Transform* c : children_)
     if (Transform* r = c->find(path)) return r;
   return nullptr;

@@ -57,14 +57,16 @@ class Transform {
 
   Transform* parent() const { return parent_; }
   // Attaches to a new parent (nullptr: the scene root). With worldPositionStays
-  // the world placement is kept; otherwise the local values are kept.
+  // the world placement is kept; otherwise the local values are kept. A parent
+  // that would make a loop, or a destroyed one, is refused with a log line.
   void setParent(Transform* parent, bool worldPositionStays = true);
   const std::vector<Transform*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* child(int i) const { return children_.at(static_cast<std::size_t>(i)); }
   int siblingIndex() const;
   bool isChildOf(const Transform& ancestor) const;
-  // First descendant (depth first) with this name, or nullptr; "a/b" walks a path.
+  // A name: the first child with it, else the first found below each child
+  // in turn; nullptr when none. "a/b" walks a path of direct children.
   Transform* find(const std::string& path) const;
   Transform& root();
 

@@ -7,17 +7,23 @@ namespace eng {
 namespace {
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
+constexpr double kPi = 3.14159265358979323846;
+// Below this cosine of the pitch (a pitch within 0.0006 degrees of +-90) the
+// roll cannot be told from the yaw in single precision.
+constexpr double kGimbalLock = 1e-5;
 }  // namespace
 
 float normalizeAngle(float degrees) {
   double a = std::fmod(static_cast<double>(degrees), 360.0);
   if (a < 0) a += 360.0;
   float r = static_cast<float>(a);
-  return r >= 360.0f ? 0.0f : r;
+  if (r >= 360.0f || r == 0.0f) return 0.0f;  // also turns -0 into +0
+  return r;
 }
 
 Quat Quat::angleAxis(float degrees, Vec3 axis) {
   Vec3 n = axis.normalized();
+  if (n.sqrLength() == 0) return identity();  // no axis: no turn
   double h = degrees * kDegToRad * 0.5;
   float s = static_cast<float>(std::sin(h));
   return {n.x * s, n.y * s, n.z * s, static_cast<float>(std::cos(h))};
@@ -34,26 +40,34 @@ Quat Quat::normalized() const {
 }
 
 Vec3 Quat::eulerAngles() const {
-  // Rotation matrix entries of R = Ry * Rx * Rz, in double for a clean readback.
-  double qx = x, qy = y, qz = z, qw = w;
-  double m12 = 2 * (qy * qz - qw * qx);   // row 1, column 2
-  double m02 = 2 * (qx * qz + qw * qy);
-  double m22 = 1 - 2 * (qx * qx + qy * qy);
-  double m10 = 2 * (qx * qy + qw * qz);
-  double m11 = 1 - 2 * (qx * qx + qz * qz);
-  double m00 = 1 - 2 * (qy * qy + qz * qz);
-  double m01 = 2 * (qx * qy - qw * qz);
-  double sx = std::clamp(-m12, -1.0, 1.0);
-  double ax = std::asin(sx);
-  double ay, az;
-  if (std::abs(sx) < 0.9999999) {
-    ay = std::atan2(m02, m22);
+  // Entries of R = Ry(y) * Rx(x) * Rz(z), in double; s = 2 / |q|^2 also
+  // serves quaternions that have drifted from unit length.
+  const double qx = x, qy = y, qz = z, qw = w;
+  const double n = qx * qx + qy * qy + qz * qz + qw * qw;
+  if (n < 1e-30) return {0, 0, 0};
+  const double s = 2.0 / n;
+  const double m00 = 1 - s * (qy * qy + qz * qz), m01 = s * (qx * qy - qw * qz), m02 = s * (qx * qz + qw * qy);
+  const double m10 = s * (qx * qy + qw * qz), m11 = 1 - s * (qx * qx + qz * qz), m12 = s * (qy * qz - qw * qx);
+  // Row 1 of R is (cos x sin z, cos x cos z, -sin x): pitch by atan2, which
+  // stays exact near +-90 where asin does not; roll from the same row.
+  const double sinX = -m12;
+  const double cosX = std::hypot(m10, m11);
+  double ax, az;
+  if (cosX > kGimbalLock) {
+    ax = std::atan2(sinX, cosX);
     az = std::atan2(m10, m11);
   } else {
-    // Gimbal lock: put all of the remaining turn into yaw.
-    ay = std::atan2(sx > 0 ? m01 : -m01, m00);
+    // Gimbal lock: yaw and roll turn about the same axis; all of it goes to yaw.
+    ax = sinX > 0 ? kPi / 2 : -kPi / 2;
     az = 0;
   }
+  // Yaw from what is left once pitch and roll are taken off,
+  // R * Rz(-z) * Rx(-x) = Ry(y): any error of the roll near the lock is
+  // taken up here, so the angles always give back this rotation.
+  const double cx = std::cos(ax), sx = std::sin(ax), cz = std::cos(az), sz = std::sin(az);
+  const double n00 = m00 * cz - m01 * sz;
+  const double n02 = (m00 * sz + m01 * cz) * sx + m02 * cx;
+  const double ay = std::atan2(n02, n00);
   auto snap = [](double deg) {
     // Readback noise such as 359.99997 or 1e-5 goes to the whole angle it stands for.
     double r = std::round(deg);
@@ -93,9 +107,15 @@ Quat Quat::lookRotation(Vec3 forward, Vec3 up) {
 }
 
 float angleBetween(const Quat& a, const Quat& b) {
-  float d = std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-  d = std::min(d, 1.0f);
-  return static_cast<float>(2.0 * std::acos(d) * kRadToDeg);
+  // The relative turn conj(a) * b in double; its angle is 2 atan2(|v|, |w|),
+  // exact for small angles (acos near 1 is not) and for unnormalised input.
+  const double aw = a.w, ax = a.x, ay = a.y, az = a.z, bw = b.w, bx = b.x, by = b.y, bz = b.z;
+  const double w = aw * bw + ax * bx + ay * by + az * bz;
+  const double x = aw * bx - ax * bw - ay * bz + az * by;
+  const double y = aw * by + ax * bz - ay * bw - az * bx;
+  const double z = aw * bz - ax * by + ay * bx - az * bw;
+  const double v = std::sqrt(x * x + y * y + z * z);
+  return static_cast<float>(2.0 * std::atan2(v, std::abs(w)) * kRadToDeg);
 }
 
 }  // namespace eng

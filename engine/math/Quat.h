@@ -5,8 +5,12 @@
 // (x, y, z) about the world axes; a rotation from Euler angles turns first
 // about z (roll), then about x (pitch), then about y (yaw):
 //   q = Ry(y) * Rx(x) * Rz(z).
-// A positive yaw turns +z (forward) towards +x (right). Angles read back from a
-// rotation are normalised to [0, 360).
+// A positive yaw turns +z (forward) towards +x (right), a positive pitch turns
+// +z down, a positive roll turns +x up. Angles read back from a rotation are
+// normalised to [0, 360), with the pitch in [0, 90] or [270, 360) (that is,
+// -90..90); at a pitch of exactly +-90 (gimbal lock) the roll reads back as 0
+// and the whole turn about the vertical as yaw. Readback within 0.001 degrees
+// of a whole angle gives that whole angle, so euler(0, -90, 0) reads (0, 270, 0).
 #include "engine/math/Vec.h"
 
 namespace eng {
@@ -18,6 +22,7 @@ struct Quat {
   constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
 
   static constexpr Quat identity() { return {}; }
+  // A zero axis gives the identity.
   static Quat angleAxis(float degrees, Vec3 axis);
   static Quat euler(float xDeg, float yDeg, float zDeg);
   static Quat euler(Vec3 deg) { return euler(deg.x, deg.y, deg.z); }
@@ -43,7 +48,7 @@ struct Quat {
   constexpr bool operator==(const Quat&) const = default;
 };
 
-// Angle in degrees between two rotations.
+// Angle in degrees between two rotations (q and -q are the same rotation).
 float angleBetween(const Quat& a, const Quat& b);
 // Maps any angle in degrees to [0, 360).
 float normalizeAngle(float degrees);

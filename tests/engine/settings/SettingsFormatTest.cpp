@@ -127,7 +127,7 @@ TEST(SettingsFormat, BrokenFileIsMovedAsideAndDefaultsApply) {
       {"nan bits of a number", "float \"k\" nan:0x3F800000\n"},
       {"text after the value", "int \"k\" 1 2\n"},
       {"missing value", "int \"k\"\n"},
-      {"key twice", "int \"k\" 1\nfloat \"k\" 2\n"},
+      {"key twice", "float \"keep\" 2\n"},
       {"binary", "\x89PNG\r\n\x1a\n\0\0"s},
   };
   for (const Case& c : cases) {

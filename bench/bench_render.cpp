@@ -1,0 +1,114 @@
+// Frame time of a greybox yard of thousands of objects, drawn the way the
+// game draws (instanced groups and static batches) against one draw call per
+// object, in one run. Needs an OpenGL 3.3 context: run it under a display or
+// xvfb-run; without one it says so and exits successfully.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "content/RenderTestScene.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowSystem.h"
+
+namespace {
+
+// One engine per scene variant, all drawing into the one window.
+struct Scene {
+  std::unique_ptr<eng::Engine> engine;
+  eng::RenderSystem* render = nullptr;
+};
+
+eng::Window* gWindow = nullptr;
+std::map<std::string, Scene> gScenes;
+std::map<std::string, double> gMeanMs;
+
+Scene makeScene(bool lowPoly, int objects) {
+  Scene s;
+  s.engine = std::make_unique<eng::Engine>();
+  s.engine->addSystem<eng::WindowSystem>(*gWindow);
+  eng::RenderOptions ro;
+  ro.gui = false;
+  s.render = &s.engine->addSystem<eng::RenderSystem>(*gWindow, ro);
+  eng::Engine::BuildScope scope(*s.engine);
+  content::RenderTestOptions o;
+  o.objects = objects;
+  o.staticShare = 0.3f;
+  o.lowPoly = lowPoly;
+  o.overlay = false;
+  content::buildRenderTestScene(*s.engine, o);
+  return s;
+}
+
+void frameBench(benchmark::State& state, const std::string& scene, bool perObject) {
+  Scene& s = gScenes.at(scene);
+  s.render->setDrawPerObject(perObject);
+  s.engine->frame(1.0f / 60);  // settle (and build the static batches once)
+  glFinish();
+  double total = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    s.engine->frame(1.0f / 60);
+    glFinish();  // count the GPU's work, not only its queueing
+    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    ++frames;
+  }
+  const auto& st = s.render->stats();
+  state.counters["drawCalls"] = st.drawCalls;
+  state.counters["instances"] = st.instances;
+  state.counters["objects"] = static_cast<double>(s.engine->objectCount());
+  gMeanMs[scene + (perObject ? "/oneDrawPerObject" : "/instanced")] = frames ? total / static_cast<double>(frames) : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const int objects = 5000;
+  std::unique_ptr<eng::Window> window;  // outlives the engines
+  try {
+    eng::WindowOptions wo;
+    wo.title = "bench_render";
+    wo.vsync = false;
+    wo.resizable = false;
+    window = std::make_unique<eng::Window>(wo);
+  } catch (const eng::WindowError& e) {
+    std::printf("bench_render: skipped, no OpenGL window could be opened (%s); run it under xvfb-run\n", e.what());
+    return 0;
+  }
+  gWindow = window.get();
+  std::printf("bench_render: %d objects per scene, %dx%d, %s | %s\n", objects, window->drawableWidth(),
+              window->drawableHeight(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  // "yard": the RenderTest mix (smooth spheres and capsules); "coarse": the
+  // same yard with 8-segment round shapes, closer to a level of boxes.
+  const char* names[] = {"yard", "coarse"};
+  gScenes.emplace("yard", makeScene(false, objects));
+  gScenes.emplace("coarse", makeScene(true, objects));
+  for (const char* name : names)
+    for (bool perObject : {false, true})
+      benchmark::RegisterBenchmark((std::string("RenderFrame/") + name + (perObject ? "/oneDrawPerObject" : "/instanced")).c_str(),
+                                   frameBench, std::string(name), perObject)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  for (const char* name : names) {
+    const std::string n = name;
+    double inst = gMeanMs.count(n + "/instanced") ? gMeanMs[n + "/instanced"] : 0;
+    double per = gMeanMs.count(n + "/oneDrawPerObject") ? gMeanMs[n + "/oneDrawPerObject"] : 0;
+    if (inst > 0 && per > 0)
+      std::printf("bench_render: %-6s %.2f ms per frame instanced, %.2f ms one draw per object: %.1fx\n", name, inst, per,
+                  per / inst);
+  }
+  gScenes.clear();
+  return 0;
+}

@@ -1,0 +1,132 @@
+// Pillars where wall pieces meet. The corner family looks diagonally from a
+// cell at the three cells around each of its corners; the middle family
+// looks at a pair of neighbouring cells and puts a pillar at the midpoint of
+// the edge they share with two empty (or hallway) cells. Every pillar stands
+// on a corner point of the cell that decides it.
+#include "dressing/TilePlacement.h"
+#include "generation/LevelManager.h"
+
+namespace {
+
+// The four diagonal directions in the order they are tried, and the facing
+// angle of a corner pillar in each.
+struct Corner {
+  int i, j;
+  float angle;
+};
+constexpr Corner kCorners[4] = {{-1, -1, -180.0f}, {-1, 1, -90.0f}, {1, -1, 90.0f}, {1, 1, 0.0f}};
+
+// A cell of a grid, where a cell outside the grid matches no kind at all.
+// The layout's empty margin keeps every cell read here inside the grid; on
+// a hand-made grid without the margin no pillar is placed from outside.
+bool is(const Grid<TileType>& g, int x, int y, TileType kind) { return g.inside(x, y) && g(x, y) == kind; }
+
+// The three cells around the corner of (x, y) towards (i, j):
+// A = (x + i, y), B = (x, y + j), C = (x + i, y + j).
+struct Around {
+  TileType a, b, c;
+};
+Around around(const Grid<TileType>& g, int x, int y, int i, int j) { return {g(x + i, y), g(x, y + j), g(x + i, y + j)}; }
+
+// Spawns a pillar tag for the cell (x, y) at its corner point towards
+// (i, j), the angle taking the place of the yaw (3D) or the roll (2D).
+void spawnPillar(LevelManager& lm, TileTag tag, int x, int y, eng::Vec3 p, eng::Vec3 r, int i, int j, float angle) {
+  const eng::Vec3 rotation = lm.is2D ? eng::Vec3{r.x, r.y, angle} : eng::Vec3{r.x, angle, r.z};
+  lm.SpawnTile(static_cast<std::int32_t>(tag), p + dressing::halfStep(lm, i, j), rotation, nullptr, x, y);
+}
+
+}  // namespace
+
+void LevelManager::SpawnRoomCornerPillar(TileType groundType, TileTag pillarTag, std::int32_t gridX, std::int32_t gridY,
+                                         eng::Vec3 tilePosition, eng::Vec3 tileRotation) {
+  const auto& G = levelGrid;
+  for (const Corner& k : kCorners) {
+    if (!G.inside(gridX + k.i, gridY + k.j)) continue;
+    const Around n = around(G, gridX, gridY, k.i, k.j);
+    constexpr TileType E = TileType::Empty, H = TileType::Hallway;
+    // An outer corner of the ground area, or (not for hallways) the corner
+    // where a hallway runs along the area's side.
+    const bool outer = n.a == E && n.b == E && n.c == groundType;
+    const bool besideHallway =
+        groundType != H && n.c == groundType && ((n.a == H && n.b == E) || (n.a == E && n.b == H));
+    if (outer || besideHallway)
+      spawnPillar(*this, pillarTag, gridX, gridY, tilePosition, tileRotation, k.i, k.j, k.angle);
+  }
+}
+
+void LevelManager::SpawnRoomInvCornerPillar(TileType groundType, TileType negatingGroundType, TileTag pillarTag,
+                                            std::int32_t gridX, std::int32_t gridY, eng::Vec3 tilePosition,
+                                            eng::Vec3 tileRotation, bool forceSame) {
+  const auto& G = levelGrid;
+  for (const Corner& k : kCorners) {
+    if (!G.inside(gridX + k.i, gridY + k.j)) continue;
+    const Around n = around(G, gridX, gridY, k.i, k.j);
+    constexpr TileType E = TileType::Empty;
+    // An inner corner: all three cells around it are floor of some kind.
+    if (n.a == E || n.b == E || n.c == E) continue;
+    bool pass;
+    if (forceSame) {
+      pass = n.a == groundType && n.b == groundType && n.c == groundType;
+    } else {
+      pass = n.a == groundType || n.b == groundType || n.c == groundType;
+      if (pass && negatingGroundType != E)
+        pass = n.a != negatingGroundType && n.b != negatingGroundType && n.c != negatingGroundType;
+    }
+    if (pass) spawnPillar(*this, pillarTag, gridX, gridY, tilePosition, tileRotation, k.i, k.j, k.angle);
+  }
+}
+
+void LevelManager::SpawnInternalCornerPillar(TileTag pillarTag, std::int32_t gridX, std::int32_t gridY,
+                                             eng::Vec3 tilePosition, eng::Vec3 tileRotation) {
+  const auto& G = levelGrid;
+  const auto& Ad = levelAddonGrid;
+  if (!is(Ad, gridX, gridY, TileType::Door)) return;
+  constexpr TileType HD = TileType::HallwayDoor, WI = TileType::Wall_Internal, H = TileType::Hallway;
+  for (const Corner& k : kCorners) {
+    if (!G.inside(gridX + k.i, gridY + k.j)) continue;
+    const Around g = around(G, gridX, gridY, k.i, k.j);
+    const Around ad = around(Ad, gridX, gridY, k.i, k.j);
+    if (g.c != H) continue;  // every case wants a hallway cell diagonally
+    const bool pass = (ad.b == HD && ad.a == WI) || (ad.a == HD && ad.b == WI) || (ad.b == HD && ad.a == HD) ||
+                      (g.b == H && ad.a == HD) || (ad.b == HD && g.a == H);
+    if (pass) spawnPillar(*this, pillarTag, gridX, gridY, tilePosition, tileRotation, k.i, k.j, k.angle);
+  }
+}
+
+void LevelManager::SpawnMiddlePillars(TileType groundTag, TileTag pillarTag, std::int32_t x, std::int32_t y,
+                                      eng::Vec3 tilePosition, eng::Vec3 tileRotation) {
+  const auto& G = levelGrid;
+  constexpr TileType E = TileType::Empty;
+  if (is(G, x + 1, y, groundTag)) {  // east pair
+    if (is(G, x + 1, y - 1, E) && is(G, x, y - 1, E))
+      spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, 1, -1, 360.0f);
+    if (is(G, x + 1, y + 1, E) && is(G, x, y + 1, E))
+      spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, 1, 1, 180.0f);
+  }
+  if (is(G, x, y + 1, groundTag)) {  // north pair
+    if (is(G, x - 1, y + 1, E) && is(G, x - 1, y, E))
+      spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, -1, 1, 90.0f);
+    if (is(G, x + 1, y + 1, E) && is(G, x + 1, y, E))
+      spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, 1, 1, -90.0f);
+  }
+}
+
+void LevelManager::SpawnInternalMiddlePillars(TileType groundTag, TileTag pillarTag, std::int32_t x, std::int32_t y,
+                                              eng::Vec3 tilePosition, eng::Vec3 tileRotation) {
+  const auto& G = levelGrid;
+  const auto& Ad = levelAddonGrid;
+  constexpr TileType H = TileType::Hallway;
+  if (!is(Ad, x, y, groundTag)) return;
+  if (is(Ad, x + 1, y, groundTag)) {  // east pair
+    if (is(G, x + 1, y - 1, H) && is(G, x, y - 1, H))
+      spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, 1, -1, 360.0f);
+    if (is(G, x + 1, y + 1, H) && is(G, x, y + 1, H))
+      spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, 1, 1, 180.0f);
+  }
+  if (is(Ad, x, y + 1, groundTag)) {  // north pair
+    if (is(G, x - 1, y + 1, H) && is(G, x - 1, y, H))
+      spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, -1, 1, 90.0f);
+    if (is(G, x + 1, y + 1, H) && is(G, x + 1, y, H))
+      spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, 1, 1, -90.0f);
+  }
+}

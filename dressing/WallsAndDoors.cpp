@@ -1,0 +1,78 @@
+// Outer walls around floor cells, and doors and internal walls between
+// neighbouring areas. Both visit the four sides of a cell in one order and
+// give each side its facing angle; both mark the cells they close in the
+// add-on grid, which the pillar rules, the obstacle step and the pattern
+// matcher read later.
+#include <cstdlib>
+
+#include "dressing/SidePlacement.h"
+#include "dressing/TilePlacement.h"
+#include "generation/LevelBuilder_01.h"
+#include "engine/core/SceneObject.h"
+#include "generation/LevelManager.h"
+
+void LevelManager::SpawnExternalWalls(TileTag wallTag, std::int32_t gridX, std::int32_t gridY, eng::Vec3 tilePosition,
+                                      eng::Vec3 tileRotation) {
+  for (const dressing::Side& side : dressing::kSides) {
+    const int nx = gridX + side.dx, ny = gridY + side.dy;
+    if (!levelGrid.inside(nx, ny) || levelGrid(nx, ny) != TileType::Empty) continue;
+    const dressing::Placement at = dressing::sidePlacement(*this, tilePosition, tileRotation, side);
+    // The wall is spawned for the empty cell it closes off.
+    SpawnTile(static_cast<std::int32_t>(wallTag), at.position, at.rotation, nullptr, nx, ny);
+    levelAddonGrid(nx, ny) = TileType::Wall;
+  }
+}
+
+void LevelManager::SpawnDoorsAndInternalWalls(TileTag doorTag, TileTag wallTag, std::int32_t gridX,
+                                              std::int32_t gridY, eng::Vec3 tilePosition, eng::Vec3 tileRotation) {
+  if (!roomGrid.inside(gridX, gridY)) return;
+  const int own = roomGrid(gridX, gridY);
+  LevelBuilder_01* builder = nullptr;
+  bool builderTaken = false;
+  for (const dressing::Side& side : dressing::kSides) {
+    const int nx = gridX + side.dx, ny = gridY + side.dy;
+    if (!roomGrid.inside(nx, ny)) continue;
+    const int other = roomGrid(nx, ny);
+    if (other < 0 || other == own) continue;
+    if (!builderTaken) {
+      LBuilder* b = levelBuilder ? levelBuilder.get() : sceneObject().getComponent<LBuilder>();
+      builder = dynamic_cast<LevelBuilder_01*>(b);
+      builderTaken = true;
+    }
+    if (!builder) return;
+    // A cell whose room grid value names no room record has no door lists
+    // to consult or extend; it gets neither door nor internal wall.
+    if (own < 0 || static_cast<std::size_t>(own) >= builder->roomList.size()) return;
+
+    bool door = true;
+    {
+      const Room& room = builder->roomList[static_cast<std::size_t>(own)];
+      for (std::size_t k = 0; k < room.connectedRooms.size(); ++k) {
+        const eng::Vec2 o = room.doorOrientation[k];
+        const float facing = o.x * static_cast<float>(side.dx) + o.y * static_cast<float>(side.dy);
+        const Coord c = room.doorCoords[k];
+        if (room.connectedRooms[k] == other) {
+          // Already a door to that area that does not face exactly the other way.
+          if (facing > -1.0f) door = false;
+        } else if (std::abs(gridX - c.x) + std::abs(gridY - c.y) == 1 && facing == 1.0f) {
+          // A door to another area right beside this cell, facing the same way.
+          door = false;
+        }
+      }
+    }
+
+    const dressing::Placement at = dressing::sidePlacement(*this, tilePosition, tileRotation, side);
+    if (door) {
+      SpawnTile(static_cast<std::int32_t>(doorTag), at.position, at.rotation, nullptr, gridX, gridY);
+      levelAddonGrid(gridX, gridY) = TileType::Door;
+      levelAddonGrid(nx, ny) = TileType::HallwayDoor;
+      Room& room = builder->roomList[static_cast<std::size_t>(own)];
+      room.connectedRooms.push_back(other);
+      room.doorCoords.push_back(Coord(gridX, gridY));
+      room.doorOrientation.push_back(eng::Vec2(static_cast<float>(side.dx), static_cast<float>(side.dy)));
+    } else {
+      SpawnTile(static_cast<std::int32_t>(wallTag), at.position, at.rotation, nullptr, gridX, gridY);
+      if (levelAddonGrid(gridX, gridY) != TileType::Door) levelAddonGrid(gridX, gridY) = TileType::Wall_Internal;
+    }
+  }
+}

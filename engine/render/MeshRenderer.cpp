@@ -1,0 +1,24 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+
+namespace eng {
+
+MeshRenderer::~MeshRenderer() { registry().remove(slot_); }
+
+void MeshRenderer::onAttach() { registry().add(this, slot_); }
+
+bool MeshRenderer::isVisible() const {
+  return enabled_ && mesh_ && material_ && !mesh_->indices().empty() && liveness()->alive &&
+         sceneObject().activeInHierarchy();
+}
+
+SceneObject& createPrimitive(Engine& engine, PrimitiveType type, MaterialHandle material, std::string name,
+                             Transform* parent) {
+  SceneObject& o = engine.createObject(name.empty() ? primitiveName(type) : std::move(name), parent);
+  o.addComponent<MeshRenderer>(primitiveMesh(type), std::move(material));
+  return o;
+}
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#pragma once
+// The live components of one kind (renderers, cameras, lights) in the order
+// they were attached, so the render system finds them without walking every
+// scene object each frame. Components add themselves when attached and remove
+// themselves when destroyed; removal leaves a hole that a later walk closes.
+#include <cstddef>
+#include <vector>
+
+namespace eng {
+
+struct RegistrySlot {
+  static constexpr std::size_t none = static_cast<std::size_t>(-1);
+  std::size_t index = none;
+};
+
+template <class T>
+class Registry {
+ public:
+  static Registry& instance() {
+    static Registry r;
+    return r;
+  }
+
+  void add(T* item, RegistrySlot& slot) {
+    slot.index = entries_.size();
+    entries_.push_back({item, &slot});
+  }
+  void remove(RegistrySlot& slot) {
+    if (slot.index == RegistrySlot::none || slot.index >= entries_.size()) return;
+    entries_[slot.index] = {nullptr, nullptr};
+    slot.index = RegistrySlot::none;
+    ++holes_;
+  }
+
+  // Calls f(T&) for every live entry in attach order. f must not attach or
+  // destroy components of this kind.
+  template <class F>
+  void forEach(F&& f) {
+    compact();
+    for (const Entry& e : entries_)
+      if (e.item) f(*e.item);
+  }
+  std::size_t size() const { return entries_.size() - holes_; }
+
+ private:
+  struct Entry {
+    T* item;
+    RegistrySlot* slot;
+  };
+  void compact() {
+    if (holes_ == 0) return;
+    std::size_t out = 0;
+    for (const Entry& e : entries_) {
+      if (!e.item) continue;
+      e.slot->index = out;
+      entries_[out++] = e;
+    }
+    entries_.resize(out);
+    holes_ = 0;
+  }
+  std::vector<Entry> entries_;
+  std::size_t holes_ = 0;
+};
+
+}  // namespace eng

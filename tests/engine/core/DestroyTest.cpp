@@ -1,0 +1,164 @@
+// Deferred destruction of objects and components, with and without a delay.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "CoreFixture.h"
+
+namespace coretest {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Plain : eng::Component {};
+
+TEST_F(CoreTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+  Recorder& r = addRecorder("X");
+  eng::Ref<eng::SceneObject> obj = r.sceneObject();
+  eng::Ref<Recorder> comp = r;
+  const std::size_t before = engine.objectCount();
+  bool seenInFrame = false;
+  r.onUpdate = [&](Recorder& self) {
+    eng::destroy(&self.sceneObject());
+    seenInFrame = engine.find("X") == obj.get() && obj && comp && obj->destroyRequested();
+  };
+  engine.runFrames(1);
+  EXPECT_TRUE(seenInFrame);
+  EXPECT_TRUE(journal.has("X:lateUpdate")) << "the object lives to the end of the frame";
+  EXPECT_FALSE(obj);
+  EXPECT_FALSE(comp);
+  EXPECT_EQ(engine.find("X"), nullptr);
+  EXPECT_EQ(engine.objectCount(), before - 1);
+  EXPECT_EQ(journal.count("X:onDestroy"), 1);
+  engine.runFrames(1);
+  EXPECT_EQ(journal.count("X:onDestroy"), 1);
+
+  eng::destroy(static_cast<eng::SceneObject*>(nullptr));  // harmless
+  eng::destroy(static_cast<eng::Component*>(nullptr));
+}
+
+TEST_F(CoreTest, DestroyWithADelayGoesAtTheEndOfTheFrameItFallsDue) {
+  Recorder& r = addRecorder("X");
+  eng::Ref<eng::SceneObject> obj = r.sceneObject();
+  eng::destroy(&r.sceneObject(), 1.0f);  // time reaches 1.0 in frame 4
+  for (int f = 1; f <= 3; ++f) {
+    engine.runFrames(1);
+    EXPECT_TRUE(obj) << "frame " << f;
+  }
+  engine.runFrames(1);
+  EXPECT_FALSE(obj);
+}
+
+TEST_F(CoreTest, DestroyOneComponentAfterADelay) {
+  Recorder& r = addRecorder("X");
+  eng::SceneObject& o = r.sceneObject();
+  Plain& keep = o.addComponent<Plain>();
+  eng::Ref<Recorder> comp = r;
+  eng::destroy(&r, 0.5f);
+  engine.runFrames(1);
+  EXPECT_TRUE(comp);
+  EXPECT_EQ(o.getComponent<Recorder>(), &r);
+  engine.runFrames(1);
+  EXPECT_FALSE(comp);
+  EXPECT_EQ(o.getComponent<Recorder>(), nullptr);
+  EXPECT_EQ(o.getComponent<Plain>(), &keep);
+  EXPECT_EQ(engine.find("X"), &o);
+  EXPECT_EQ(journal.count("X:onDestroy"), 1);
+  journal.clear();
+  engine.runFrames(1);
+  EXPECT_TRUE(journal.lines.empty()) << "a destroyed behaviour gets no more callbacks";
+}
+
+TEST_F(CoreTest, ChildrenGoWithTheirParent) {
+  eng::SceneObject& keepParent = engine.createObject("Keep");
+  Recorder& p = addRecorder("P", &keepParent.transform());
+  Recorder& c = addRecorder("C", &p.transform());
+  Recorder& g = addRecorder("G", &c.transform());
+  Recorder& other = addRecorder("O");
+  eng::Ref<Recorder> refs[] = {p, c, g};
+  engine.runFrames(1);
+  journal.clear();
+  eng::destroy(&p.sceneObject());
+  engine.runFrames(1);
+  for (auto& ref : refs) EXPECT_FALSE(ref);
+  EXPECT_EQ(keepParent.transform().childCount(), 0);
+  // Every object of the tree is disabled first, then destroyed, parent first.
+  std::vector<std::string> ends;
+  for (auto& l : journal.lines)
+    if (l.find(":onDisable") != std::string::npos || l.find(":onDestroy") != std::string::npos) ends.push_back(l);
+  EXPECT_THAT(ends, ElementsAre("P:onDisable", "C:onDisable", "G:onDisable", "P:onDestroy", "C:onDestroy", "G:onDestroy"));
+  EXPECT_TRUE(journal.has("O:update"));
+  EXPECT_EQ(engine.find("O"), &other.sceneObject());
+}
+
+TEST_F(CoreTest, DestructionRequestedInOnDestroyIsDoneInTheSameFrame) {
+  Recorder& a = addRecorder("A");
+  Recorder& b = addRecorder("B");
+  eng::Ref<Recorder> rb = b;
+  a.onDestroyed = [&](Recorder&) { eng::destroy(&b.sceneObject()); };
+  eng::destroy(&a.sceneObject());
+  engine.runFrames(1);
+  EXPECT_FALSE(rb);
+}
+
+TEST_F(CoreTest, ObjectsThatOnDestroyAttachOrMovesOutGoWithTheTree) {
+  Recorder& p = addRecorder("P");
+  Recorder& c = addRecorder("C", &p.transform());
+  eng::SceneObject& survivor = engine.createObject("S");
+  eng::Ref<eng::SceneObject> late;
+  p.onDestroyed = [&](Recorder& self) {
+    late = engine.createObject("Late", &self.transform());
+    engine.createObject("Later", &late->transform());
+    c.transform().setParent(&survivor.transform());
+  };
+  eng::Ref<Recorder> rc = c;
+  eng::destroy(&p.sceneObject());
+  engine.runFrames(1);
+  EXPECT_FALSE(late);
+  EXPECT_FALSE(rc) << "an object already dying stays dying when moved";
+  EXPECT_EQ(survivor.transform().childCount(), 0);
+  EXPECT_EQ(engine.find("Later"), nullptr);
+  EXPECT_EQ(engine.objectCount(), 1u);
+  engine.createObject("Again", &survivor.transform());
+  EXPECT_EQ(survivor.transform().childCount(), 1);
+}
+
+TEST_F(CoreTest, NeverAwokenBehaviourGetsNoOnDestroy) {
+  eng::SceneObject& o = engine.createObject("Off");
+  o.setActive(false);
+  o.addComponent<Recorder>(journal, "Off");
+  eng::destroy(&o);
+  engine.runFrames(1);
+  EXPECT_TRUE(journal.lines.empty());
+}
+
+TEST_F(CoreTest, StaleDestroyRequestsAreHarmless) {
+  // A request for an object that is then destroyed at once.
+  Recorder& a = addRecorder("A");
+  Recorder& b = addRecorder("B");
+  eng::destroy(&a.sceneObject());
+  eng::destroy(&b, 0);
+  engine.destroyImmediate(&a.sceneObject());
+  engine.destroyImmediate(&b.sceneObject());
+  EXPECT_EQ(engine.find("A"), nullptr);
+  engine.runFrames(2);
+  EXPECT_EQ(engine.objectCount(), 0u);
+}
+
+TEST_F(CoreTest, DestroyImmediateInsideUpdateDoesNotSkipOtherUpdates) {
+  Recorder& a = addRecorder("A");
+  addRecorder("B");
+  Recorder& c = addRecorder("C");
+  addRecorder("D");
+  engine.runFrames(1);
+  journal.clear();
+  c.onUpdate = [&](Recorder&) {
+    if (!journal.has("A:onDestroy")) engine.destroyImmediate(&a.sceneObject());
+  };
+  engine.runFrames(1);
+  EXPECT_EQ(journal.count("A:onDestroy"), 1);
+  EXPECT_TRUE(journal.has("D:update"));
+  EXPECT_TRUE(journal.has("B:lateUpdate"));
+}
+
+}  // namespace
+}  // namespace coretest

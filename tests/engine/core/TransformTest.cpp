@@ -1,0 +1,142 @@
+// Parent and child placement: world values through a chain with rotation and
+// scale, re-parenting with and without keeping the world placement, and
+// setting world values on a child.
+#include <gtest/gtest.h>
+
+#include "../math/MathTestUtil.h"
+#include "CoreFixture.h"
+
+namespace coretest {
+namespace {
+
+using eng::Quat;
+using eng::Vec3;
+using mathtest::near;
+using mathtest::sameRotation;
+
+// A: at (1, 0, 0), yaw 90 (maps (x, y, z) to (z, y, -x)), scale 2.
+// B: child of A at local (1, 0, 0), roll 90 (maps (x, y, z) to (-y, x, z)), scale (1, 3, 1).
+// C: child of B at local (0, 1, 0).
+class TransformTest : public CoreTest {
+ protected:
+  TransformTest()
+      : a(engine.createObject("A").transform()),
+        b(engine.createObject("B", &a).transform()),
+        c(engine.createObject("C", &b).transform()) {
+    a.setLocalPosition({1, 0, 0});
+    a.setLocalEulerAngles({0, 90, 0});
+    a.setLocalScale({2, 2, 2});
+    b.setLocalPosition({1, 0, 0});
+    b.setLocalEulerAngles({0, 0, 90});
+    b.setLocalScale({1, 3, 1});
+    c.setLocalPosition({0, 1, 0});
+  }
+  eng::Transform& a;
+  eng::Transform& b;
+  eng::Transform& c;
+};
+
+TEST_F(TransformTest, WorldValuesThroughTheChain) {
+  // B = A.pos + yaw90(2 * (1, 0, 0)); C = A(B((0, 1, 0))) with B's scale 3 on y.
+  EXPECT_TRUE(near(b.position(), {1, 0, -2}));
+  EXPECT_TRUE(near(c.position(), {1, 0, 4}));
+  EXPECT_TRUE(near(c.lossyScale(), {2, 6, 2}));
+  EXPECT_TRUE(near(c.eulerAngles(), {0, 90, 90}, 1e-3f));
+  EXPECT_TRUE(near(c.forward(), {1, 0, 0}));
+  EXPECT_TRUE(near(c.up(), {0, 0, 1}));
+  EXPECT_TRUE(near(b.transformPoint({0, 1, 0}), c.position()));
+  EXPECT_TRUE(near(b.inverseTransformPoint(c.position()), {0, 1, 0}));
+  EXPECT_TRUE(near(c.localToWorld().transformPoint({}), c.position()));
+  EXPECT_TRUE(near(a.transformDirection(Vec3::forward()), Vec3::right()));
+}
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPlacementOrTheLocalValues) {
+  const Vec3 wp = c.position(), ws = c.lossyScale();
+  const Quat wr = c.rotation();
+
+  c.setParent(nullptr);
+  EXPECT_EQ(c.parent(), nullptr);
+  EXPECT_EQ(b.childCount(), 0);
+  EXPECT_TRUE(near(c.position(), wp));
+  EXPECT_TRUE(sameRotation(c.rotation(), wr));
+  EXPECT_TRUE(near(c.lossyScale(), ws));
+  EXPECT_TRUE(near(c.localPosition(), wp));
+
+  c.setParent(&a, true);
+  EXPECT_EQ(c.parent(), &a);
+  EXPECT_TRUE(near(c.position(), wp));
+  EXPECT_TRUE(sameRotation(c.rotation(), wr));
+  EXPECT_TRUE(near(c.localScale(), {1, 3, 1}));
+  EXPECT_TRUE(near(c.lossyScale(), ws));
+
+  // Keeping the local values moves the object with its new parent.
+  c.setParent(nullptr, false);
+  c.setLocalPosition({0, 0, 1});
+  c.setLocalRotation(Quat::identity());
+  c.setLocalScale({1, 1, 1});
+  c.setParent(&a, false);
+  EXPECT_TRUE(near(c.localPosition(), {0, 0, 1}));
+  EXPECT_TRUE(near(c.position(), {3, 0, 0}));
+  EXPECT_TRUE(near(c.eulerAngles(), {0, 90, 0}, 1e-3f));
+  EXPECT_TRUE(near(c.lossyScale(), {2, 2, 2}));
+}
+
+TEST_F(TransformTest, SettingWorldValuesOnAChild) {
+  b.setPosition({0, 0, 0});
+  EXPECT_TRUE(near(b.position(), {0, 0, 0}));
+  // A's inverse: (0, 0, 0) - (1, 0, 0), turned back by yaw -90, halved.
+  EXPECT_TRUE(near(b.localPosition(), {0, 0, -0.5f}));
+  EXPECT_TRUE(near(c.position(), b.transformPoint({0, 1, 0}))) << "the child comes along";
+
+  b.setRotation(Quat::identity());
+  EXPECT_TRUE(sameRotation(b.rotation(), Quat::identity()));
+  EXPECT_TRUE(sameRotation(b.localRotation(), Quat::euler(0, -90, 0)));
+
+  b.setEulerAngles({0, 180, 0});
+  EXPECT_TRUE(near(b.eulerAngles(), {0, 180, 0}, 1e-3f));
+
+  c.translate({0, 5, 0});
+  EXPECT_TRUE(near(c.position(), b.transformPoint({0, 1, 0}) + Vec3{0, 5, 0}));
+
+  c.lookAt(c.position() + Vec3{0, 0, -3});
+  EXPECT_TRUE(near(c.forward(), {0, 0, -1}));
+}
+
+TEST_F(TransformTest, RotateTurnsAboutTheObjectsOwnAxes) {
+  eng::Transform& t = engine.createObject("T").transform();
+  t.setLocalEulerAngles({0, 90, 0});
+  t.rotate({0, 0, 90});  // roll about its own forward, which points along +x
+  EXPECT_TRUE(near(t.forward(), {1, 0, 0}));
+  EXPECT_TRUE(near(t.up(), {0, 0, 1}));
+}
+
+TEST_F(TransformTest, HierarchyQueries) {
+  eng::Transform& d = engine.createObject("D", &a).transform();
+  EXPECT_EQ(a.childCount(), 2);
+  EXPECT_EQ(a.child(0), &b);
+  EXPECT_EQ(d.siblingIndex(), 1);
+  EXPECT_TRUE(c.isChildOf(a));
+  EXPECT_FALSE(a.isChildOf(c));
+  EXPECT_EQ(&c.root(), &a);
+
+  a.setParent(&c);  // would make a loop: refused, nothing changes
+  EXPECT_EQ(a.parent(), nullptr);
+  EXPECT_EQ(c.childCount(), 0);
+  EXPECT_TRUE(log.contains("'A'"));
+  a.setParent(&a);
+  EXPECT_EQ(a.parent(), nullptr);
+}
+
+TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisables) {
+  eng::SceneObject& off = engine.createObject("Off");
+  off.setActive(false);
+  Recorder& r = addRecorder("R");
+  journal.clear();
+  r.transform().setParent(&off.transform());
+  EXPECT_EQ(journal.lines, std::vector<std::string>{"R:onDisable"});
+  r.transform().setParent(nullptr);
+  EXPECT_EQ(journal.lines, (std::vector<std::string>{"R:onDisable", "R:onEnable"}));
+}
+
+}  // namespace
+}  // namespace coretest
