@@ -1,5 +1,6 @@
 // The level generator on the command line: one seed and the settings in, a
-// level out (ASCII, JSON, PNG), and statistics over many seeds.
+// level out (ASCII, JSON, PNG), dressed with a theme or not; statistics over
+// many seeds; and a check of theme files.
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
@@ -13,6 +14,9 @@
 #include "apps/dungeon/LevelOutput.h"
 #include "apps/dungeon/LevelRun.h"
 #include "apps/dungeon/Stats.h"
+#include "apps/dungeon/ThemeCheck.h"
+#include "content/GameTheme.h"
+#include "dressing/SpawnReport.h"
 
 namespace {
 
@@ -69,6 +73,21 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   gen->add_option("--cell-pixels", cellPixels, "Pixels per cell in PNG output")->capture_default_str();
   gen->add_option("--out", outPath, "Write to this file instead of standard output");
+  std::string themeArg;
+  bool listObjects = false;
+  gen->add_option("--theme", themeArg,
+                  "Dress the level with this theme: a name (content/themes/NAME.json) or a .json file path; "
+                  "a theme with faults is refused (exit 2)");
+  gen->add_flag("--objects", listObjects, "With --theme and --format json: list every spawned object");
+  gen->footer(
+      "Output: the grids are read after the drawing pass, so with --theme they hold the walls, doors,\n"
+      "internal walls and temporary obstacles it marks (ASCII and PNG draw them over the floor kinds).\n"
+      "With --theme, JSON also holds \"objects\": \"total\"; \"perTag\" (objects per tile tag, all 26\n"
+      "names); \"perTemplate\"; \"perCustomTag\" (objects of the custom tile tags, every name of the\n"
+      "theme); total = sum of perTag + sum of perCustomTag. With --objects, \"list\": every object in\n"
+      "spawn order with template, tag (custom: true for a custom tag), cell, world position, Euler\n"
+      "rotation (degrees), scale, static, and tileObject (tileCoord, roomIndex) when it has the stamp.\n"
+      "Exit codes: 0 done, 1 no level or output failed, 2 bad input.");
 
   std::string seedsText;
   bool progress = false;
@@ -78,6 +97,13 @@ int main(int argc, char** argv) {
   stats->add_option("--max-attempts", maxAttempts, "Give up a seed after this many failed attempts")
       ->capture_default_str();
   stats->add_flag("--progress", progress, "Always show the progress bar (default: when standard error is a terminal)");
+
+  std::string checkArg;
+  auto* check = app.add_subcommand("check-theme", "Check a theme and list its faults");
+  check->add_option("theme", checkArg, "Theme name (content/themes/NAME.json) or .json file path")->required();
+  check->footer(
+      "Prints one fault per line, each naming the file, the node and the rule, and exits with 2;\n"
+      "a valid theme gets a one-line summary and exit code 0.");
 
   try {
     app.parse(argc, argv);
@@ -89,6 +115,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dungeon: %s\n", e.what());
     return kBadInput;
   }
+
+  if (*check) return dungeon::checkTheme(checkArg, std::cout);
 
   if (std::string err = settings.validate(); !err.empty()) {
     std::fprintf(stderr, "dungeon: bad setting: %s\n", err.c_str());
@@ -127,7 +155,28 @@ int main(int argc, char** argv) {
     return kBadInput;
   }
 
+  if (listObjects && themeArg.empty()) {
+    std::fprintf(stderr, "dungeon: bad setting: --objects needs --theme\n");
+    return kBadInput;
+  }
+  if (listObjects && format != "json") {
+    std::fprintf(stderr, "dungeon: bad setting: --objects needs --format json\n");
+    return kBadInput;
+  }
+  // The theme is checked before any level is generated.
+  std::shared_ptr<const LevelTheme> theme;
+  if (!themeArg.empty()) {
+    ThemeLoadResult loaded = content::loadGameTheme(themeArg);
+    if (!loaded.ok()) {
+      std::fprintf(stderr, "dungeon: the theme %s is refused:\n", themeArg.c_str());
+      for (const ThemeFault& fault : loaded.faults) std::fprintf(stderr, "%s\n", fault.message().c_str());
+      return kBadInput;
+    }
+    theme = std::make_shared<const LevelTheme>(std::move(*loaded.theme));
+  }
+
   dungeon::LevelRun run;
+  run.setTheme(theme);
   dungeon::RunResult result = run.generate(settings, static_cast<std::int32_t>(seed), maxAttempts);
   for (const auto& line : run.logLines())
     if (line.find("no theme") == std::string::npos) std::fprintf(stderr, "%s\n", line.c_str());
@@ -145,8 +194,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::ostringstream text;
-  if (format == "json")
-    dungeon::writeJson(text, run, settings, result);
+  if (format == "json") {
+    dressing::SpawnReport report;
+    dungeon::ObjectsOutput objects;
+    if (theme) {
+      report = dressing::buildSpawnReport(run.manager(), run.spawns());
+      objects.report = &report;
+      objects.list = listObjects;
+    }
+    dungeon::writeJson(text, run, settings, result, objects);
+  }
   else
     dungeon::writeAscii(text, run.manager());
   if (outPath.empty()) {

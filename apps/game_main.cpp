@@ -10,11 +10,15 @@
 #include "content/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/StatsReporter.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowSystem.h"
 #include "engine/settings/Settings.h"
+#include "engine/ui/UiSystem.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"The dungeon action game."};
@@ -32,6 +36,8 @@ int main(int argc, char** argv) {
   app.add_option("--scene", scene, "Scene to start with (default: the first scene of the game)");
   app.add_option("--data-dir", dataDir, "Folder of the settings file (default: $XDG_DATA_HOME/dungeon-action)");
   auto* seedOpt = app.add_option("--seed", options.seed, "Seed of the first generated level");
+  std::string theme;
+  app.add_option("--theme", theme, "Theme of the level viewer: a name from content/themes or a file");
   app.add_option("--screenshot", screenshot, "Write a PNG of the last of --frames N frames, then exit")
       ->needs(framesOpt);
   app.add_flag("--stats", stats, "Print frame time, draw calls, instances and objects as JSON to stderr");
@@ -41,6 +47,7 @@ int main(int argc, char** argv) {
   app.add_option("--height", windowOptions.height, "Window height")->check(CLI::Range(1, 16384));
   CLI11_PARSE(app, argc, argv);
   options.seedGiven = seedOpt->count() > 0;
+  if (!theme.empty()) options.theme = theme.c_str();
   if (headless && !screenshot.empty()) {
     std::fprintf(stderr, "game: --screenshot needs a window; leave out --headless\n");
     return 2;
@@ -71,13 +78,24 @@ int main(int argc, char** argv) {
 
   eng::Engine engine;
   eng::RenderSystem* render = nullptr;
+  // Order matters: window events first, so that the frame's input sees them;
+  // the UI after the renderer, which opens the GUI frame.
+  if (window) engine.addSystem<eng::WindowSystem>(*window);
+  auto& input = engine.addSystem<eng::InputSystem>();
   if (window) {
-    // Window events first, so the frame's input sees them.
-    engine.addSystem<eng::WindowSystem>(*window);
+    input.setScreenSize({static_cast<float>(window->width()), static_cast<float>(window->height())});
+    input.enableGamepads();
+    window->addEventListener([&input](const SDL_Event& e) { input.handleEvent(e); });
     render = &engine.addSystem<eng::RenderSystem>(*window);
   } else {
+    input.setScreenSize({1280, 720});
     render = &engine.addSystem<eng::RenderSystem>();
   }
+  engine.addSystem<eng::UiSystem>();
+  eng::AudioOptions audio;
+  audio.headless = headless;
+  eng::AudioSystem::install(engine, audio);
+  eng::registerSoundManagerTemplate();
 
   content::registerGameScenes(engine, options);
   std::string first = scene.empty() ? content::defaultSceneName() : scene;

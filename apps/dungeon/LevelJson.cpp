@@ -23,7 +23,8 @@ void writeGrid(std::ostream& out, const Grid<T>& g, F value) {
 
 }  // namespace
 
-void writeJson(std::ostream& out, LevelRun& run, const GenerationSettings& s, const RunResult& result) {
+void writeJson(std::ostream& out, LevelRun& run, const GenerationSettings& s, const RunResult& result,
+               const ObjectsOutput& objects) {
   const LevelManager& lm = run.manager();
   const LevelBuilder_01& b = run.builder();
   using nlohmann::json;
@@ -75,7 +76,12 @@ void writeJson(std::ostream& out, LevelRun& run, const GenerationSettings& s, co
       << ",\"exit\":[" << b.exitCoord.x << ',' << b.exitCoord.y << "]"
       << ",\"entranceRoom\":" << b.entranceRoomIndex << ",\"separation\":"
       << json{{"moved", b.separationMoved()}, {"passes", b.separationPasses()}}.dump()
-      << ",\"rooms\":" << rooms.dump() << ",\"hallways\":" << hallways.dump() << "}\n";
+      << ",\"rooms\":" << rooms.dump() << ",\"hallways\":" << hallways.dump();
+  if (objects.report) {
+    out << ",\"objects\":";
+    writeObjectsJson(out, lm, objects);
+  }
+  out << "}\n";
 }
 
 }  // namespace dungeon

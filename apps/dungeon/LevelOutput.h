@@ -4,10 +4,22 @@
 #include <string>
 
 #include "apps/dungeon/LevelRun.h"
+#include "dressing/SpawnReport.h"
 
 namespace dungeon {
 
-void writeJson(std::ostream& out, LevelRun& run, const GenerationSettings& settings, const RunResult& result);
+// What the JSON says of the dressed level's objects.
+struct ObjectsOutput {
+  const dressing::SpawnReport* report = nullptr;  // none: no objects block
+  bool list = false;                              // also every object, in spawn order
+};
+
+void writeJson(std::ostream& out, LevelRun& run, const GenerationSettings& settings, const RunResult& result,
+               const ObjectsOutput& objects = {});
+// The objects block: total; counts per tile tag (all 26 names), per template
+// and per custom tag (every name of the theme); with `list`, the objects.
+// total = sum of perTag + sum of perCustomTag = sum of perTemplate.
+void writeObjectsJson(std::ostream& out, const LevelManager& lm, const ObjectsOutput& objects);
 void writeAscii(std::ostream& out, const LevelManager& lm);
 // Returns false (with a message in error) when the file cannot be written.
 bool writePng(const std::string& path, const LevelManager& lm, const LevelBuilder_01& builder, int cellPixels,

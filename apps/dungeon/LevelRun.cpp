@@ -66,28 +66,41 @@ RunResult LevelRun::generate(const GenerationSettings& settings, std::int32_t se
   while (manager_->generationRunning()) engine_.runFrames(1);
   settings.applyTo(*manager_);
   manager_->seed = seed;
+  manager_->levelTheme = theme_;
+  recorder_.clear();
 
-  bool done = false;
-  int listener = manager_->onLevelLayoutComplete.addListener([&] { done = true; });
+  bool laidOut = false, dressed = false;
+  int layoutListener = manager_->onLevelLayoutComplete.addListener([&] { laidOut = true; });
+  int dressListener = manager_->onLevelGenerationComplete.addListener([&] { dressed = true; });
   const auto start = std::chrono::steady_clock::now();
-  eng::TaskHandle task = manager_->startTask(manager_->GenerateLevel());
-  for (;;) {
-    // Each failed attempt costs one frame: the retry comes in the next one.
-    if (manager_->xSize < 0 && manager_->attemptsUsed() >= maxAttempts) break;
-    engine_.runFrames(1);
-    if (done) break;
-    if (!engine_.taskRunning(task)) break;  // ended by an error
+  {
+    dressing::SpawnRecorder::Install recording(recorder_);
+    eng::TaskHandle task = manager_->startTask(manager_->GenerateLevel());
+    for (;;) {
+      // Each failed attempt costs one frame: the retry comes in the next one.
+      if (!laidOut && manager_->xSize < 0 && manager_->attemptsUsed() >= maxAttempts) break;
+      engine_.runFrames(1);
+      // Undressed, the level is done with its layout; dressed, one frame
+      // after the drawing pass.
+      if (laidOut && (!theme_ || dressed)) break;
+      if (!engine_.taskRunning(task)) break;  // ended by an error
+    }
   }
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  manager_->onLevelLayoutComplete.removeListener(listener);
+  manager_->onLevelLayoutComplete.removeListener(layoutListener);
+  manager_->onLevelGenerationComplete.removeListener(dressListener);
   r.attempts = manager_->attemptsUsed();
-  r.ok = done;
+  r.ok = laidOut && (!theme_ || dressed);
+  r.dressed = theme_ && dressed;
   r.seedUsed = manager_->seed;
-  if (!done) {
+  if (!r.ok) {
     manager_->stopAllTasks();
     engine_.runFrames(1);
     const char* why = builder_->failureReason();
-    r.failure = why ? why : "the generation ended by an error";
+    if (laidOut)
+      r.failure = "the drawing pass ended without finishing the level";
+    else
+      r.failure = why ? why : "the generation ended by an error";
   }
   return r;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "dressing/SpawnRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "generation/LevelBuilder_01.h"
@@ -38,7 +39,8 @@ struct RunResult {
   std::int32_t seedUsed = 0;  // the seed of the successful attempt
   int attempts = 0;
   std::string failure;        // why the last attempt failed, when !ok
-  double seconds = 0;         // wall-clock time of the generation
+  double seconds = 0;         // wall-clock time of the generation, dressing included
+  bool dressed = false;       // a theme was given and the drawing pass completed
 };
 
 class LevelRun {
@@ -48,8 +50,16 @@ class LevelRun {
   LevelRun(const LevelRun&) = delete;
   LevelRun& operator=(const LevelRun&) = delete;
 
+  // The theme the next generations are dressed with; none (the default)
+  // leaves the level undressed. A dressed generation runs frames until the
+  // level manager announces the finished level.
+  void setTheme(std::shared_ptr<const LevelTheme> theme) { theme_ = std::move(theme); }
+
   // Generates one level; stops after maxAttempts failed attempts.
   RunResult generate(const GenerationSettings& settings, std::int32_t seed, int maxAttempts);
+
+  // What the drawing pass of the last generation spawned (empty when undressed).
+  const dressing::SpawnRecorder& spawns() const { return recorder_; }
 
   LevelManager& manager() { return *manager_; }
   LevelBuilder_01& builder() { return *builder_; }
@@ -62,6 +72,8 @@ class LevelRun {
   eng::LogCapture log_;
   LevelManager* manager_ = nullptr;
   LevelBuilder_01* builder_ = nullptr;
+  std::shared_ptr<const LevelTheme> theme_;
+  dressing::SpawnRecorder recorder_;
 };
 
 }  // namespace dungeon

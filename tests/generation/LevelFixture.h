@@ -26,13 +26,14 @@ class LevelFixture : public ::testing::Test {
   // Runs the generation task until the layout is complete; returns the frames used.
   int generate(int maxFrames = 2000) {
     bool done = false;
-    manager->onLevelLayoutComplete.addListener([&] { done = true; });
+    const int listener = manager->onLevelLayoutComplete.addListener([&] { done = true; });
     manager->startTask(manager->GenerateLevel());
     int frames = 0;
     while (!done && frames < maxFrames) {
       engine.runFrames(1);
       ++frames;
     }
+    manager->onLevelLayoutComplete.removeListener(listener);
     return done ? frames : -1;
   }
 

@@ -1,0 +1,74 @@
+#include "content/LevelViewerScene.h"
+
+#include <memory>
+#include <string>
+
+#include "content/GameScenes.h"
+#include "content/GameTheme.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "generation/LevelBuilder_01.h"
+#include "generation/LevelManager.h"
+#include "play/OrbitCamera.h"
+#include "scenes/LevelViewer.h"
+
+namespace content {
+namespace {
+
+std::shared_ptr<const LevelTheme> loadOrLog(const std::string& name) {
+  ThemeLoadResult r = loadGameTheme(name);
+  if (!r.ok()) {
+    eng::logLine("Theme '" + name + "' is refused:\n" + r.faultText());
+    return nullptr;
+  }
+  return std::make_shared<const LevelTheme>(std::move(*r.theme));
+}
+
+}  // namespace
+
+void buildLevelViewerScene(eng::Engine& engine, const GameOptions& options) {
+  const eng::Color sky{0.55f, 0.62f, 0.72f, 1};
+  auto& env = engine.createObject("Render Settings").addComponent<eng::RenderSettings>();
+  env.environment.ambientLight = {0.45f, 0.47f, 0.53f, 1};
+  env.environment.fog = true;
+  env.environment.fogMode = eng::FogMode::Linear;
+  env.environment.fogColor = sky;
+  env.environment.fogStartDistance = 600;
+  env.environment.fogEndDistance = 2500;
+
+  auto& sun = engine.createObject("Directional Light");
+  sun.transform().setEulerAngles({55, -30, 0});
+  sun.addComponent<eng::Light>(eng::Color{1, 0.96f, 0.88f, 1}, 1.0f);
+
+  auto& camObj = engine.createObject("Main Camera");
+  camObj.setTag("MainCamera");
+  auto& cam = camObj.addComponent<eng::Camera>();
+  cam.fieldOfView = 50;
+  cam.nearClipPlane = 1;
+  cam.farClipPlane = 4000;
+  cam.backgroundColor = sky;
+  auto& orbit = camObj.addComponent<OrbitCamera>();
+
+  auto& levelObj = engine.createObject("LevelManager");
+  auto& manager = levelObj.addComponent<LevelManager>();
+  levelObj.addComponent<LevelBuilder_01>();
+
+  auto& viewer = engine.createObject("LevelViewer").addComponent<LevelViewer>();
+  viewer.levelManager = &manager;
+  viewer.orbit = &orbit;
+  viewer.seed = options.seed;
+  if (options.theme) {
+    // One theme given: it is used for the layout it was made for.
+    auto theme = loadOrLog(options.theme);
+    viewer.theme3D = viewer.theme2D = theme;
+    viewer.is2D = std::string(options.theme).find("2d") != std::string::npos;
+  } else {
+    viewer.theme3D = loadOrLog("greybox_3d");
+    viewer.theme2D = loadOrLog("greybox_2d");
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,112 @@
+// The pattern matcher: cell values over three layers, turns, negation and
+// the grid's border.
+#include <gtest/gtest.h>
+
+#include "DressingFixture.h"
+
+namespace dressing_test {
+namespace {
+
+using Patterns = DressingFixture;
+using Cells = std::vector<std::int32_t>;
+using Turns = std::vector<int>;
+
+Cells filled(std::size_t n, std::int32_t v) { return Cells(n, v); }
+Cells with(Cells c, std::size_t i, std::int32_t v) {
+  c[i] = v;
+  return c;
+}
+
+TEST_F(Patterns, WildcardsMatchEverywhereInEveryTurnAsked) {
+  const Cells any = filled(9, -1);
+  for (int x = 0; x < 7; ++x)
+    for (int y = 0; y < 7; ++y) {
+      EXPECT_EQ(manager->PatternMatch(any, nullptr, x, y, false, false), Turns{0});
+      EXPECT_EQ(manager->PatternMatch(any, nullptr, x, y, true, true), (Turns{0, -90, -180, -270}));
+      EXPECT_EQ(manager->PatternMatch(any, nullptr, x, y, true, false), Turns{0});
+      EXPECT_EQ(manager->PatternMatch(any, nullptr, x, y, false, true), Turns{0});
+    }
+}
+
+TEST_F(Patterns, AValueEastOfTheCentreFoundAtTheTurnThatBringsItThere) {
+  const Cells east = with(filled(9, -1), 5, 2);  // 2: MainRoom, at offset (1, 0)
+  paint(4, 3, 4, 3, TileType::MainRoom);
+  EXPECT_EQ(manager->PatternMatch(east, nullptr, 3, 3, true, false), Turns{0});
+  grid(7, 7);
+  paint(3, 2, 3, 2, TileType::MainRoom);  // only offset (0, -1)
+  EXPECT_EQ(manager->PatternMatch(east, nullptr, 3, 3, true, false), Turns{-90});
+  EXPECT_EQ(manager->PatternMatch(east, nullptr, 3, 3, false, false), Turns{});
+  // Both: the first turn only, unless every turn is asked for.
+  paint(4, 3, 4, 3, TileType::MainRoom);
+  EXPECT_EQ(manager->PatternMatch(east, nullptr, 3, 3, true, false), Turns{0});
+  EXPECT_EQ(manager->PatternMatch(east, nullptr, 3, 3, true, true), (Turns{0, -90}));
+}
+
+TEST_F(Patterns, CellValuesOverTheThreeLayers) {
+  // (1, 1) is an empty cell that an outer wall marked; (5, 5) is empty in every layer.
+  manager->levelAddonGrid(1, 1) = TileType::Wall;
+  manager->levelCustomTypeGrid(3, 3) = TileType::CustomType;
+  manager->levelGrid(3, 3) = TileType::StandardRoom;
+  struct Case {
+    std::int32_t centre;
+    int x, y;
+    bool match;
+  };
+  const std::vector<Case> cases = {
+      {1, 1, 1, false},  {1, 5, 5, true},  {65, 1, 1, true},    {65, 5, 5, true},   {64, 1, 1, true},
+      {64, 5, 5, false}, {0, 5, 5, false}, {8, 3, 3, true},     {16384, 3, 3, true}, {16384, 1, 1, false},
+      {2, 3, 3, false},  {1, 3, 3, false}, {-5, 3, 3, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(manager->PatternMatch(with(filled(9, -1), 4, c.centre), nullptr, c.x, c.y, false, false).size(),
+              c.match ? 1u : 0u)
+        << c.centre << " at (" << c.x << ", " << c.y << ")";
+}
+
+TEST_F(Patterns, NegatingPatterns) {
+  const Cells any = filled(9, -1);
+  const Cells all = filled(9, -1), none = filled(9, 0), claimed = with(filled(9, 0), 4, 16384);
+  EXPECT_EQ(manager->PatternMatch(any, &all, 3, 3, true, true), Turns{});
+  EXPECT_EQ(manager->PatternMatch(any, &none, 3, 3, true, true), (Turns{0, -90, -180, -270}));
+  EXPECT_EQ(manager->PatternMatch(any, &claimed, 3, 3, false, false), Turns{0});
+  manager->MarkCustomTileType(3, 3, 16, 0);
+  EXPECT_EQ(manager->PatternMatch(any, &claimed, 3, 3, false, false), Turns{});
+  // Negation turns with the test pattern: MainRoom must not lie east.
+  const Cells notEast = with(filled(9, 0), 5, 2);
+  paint(4, 3, 4, 3, TileType::MainRoom);
+  EXPECT_EQ(manager->PatternMatch(any, &notEast, 2, 2, true, true), (Turns{0, -90, -180, -270}))
+      << "at (2, 2) the room cell is at offset (2, 1): outside the pattern";
+  EXPECT_EQ(manager->PatternMatch(any, &notEast, 3, 3, true, true), (Turns{-90, -180, -270}));
+  EXPECT_EQ(manager->PatternMatch(any, &notEast, 4, 2, true, true), (Turns{0, -90, -180})) << "room at (0, 1)";
+}
+
+TEST_F(Patterns, FiveByFiveReachesTwoCellsAndTheBorderIsEmpty) {
+  Cells p = filled(25, -1);
+  p[14] = 2;  // offset (2, 0)
+  paint(5, 3, 5, 3, TileType::MainRoom);
+  EXPECT_EQ(manager->PatternMatch(p, nullptr, 3, 3, true, true), Turns{0});
+  grid(7, 7);
+  paint(3, 1, 3, 1, TileType::MainRoom);  // offset (0, -2): one turn
+  EXPECT_EQ(manager->PatternMatch(p, nullptr, 3, 3, true, true), Turns{-90});
+  // At the corner cell every missing cell is Empty in all layers.
+  Cells emptyAround = filled(25, 1);
+  EXPECT_EQ(manager->PatternMatch(emptyAround, nullptr, 0, 0, false, false), Turns{0});
+  manager->levelAddonGrid(1, 1) = TileType::Wall;
+  EXPECT_EQ(manager->PatternMatch(emptyAround, nullptr, 0, 0, false, false), Turns{});
+}
+
+TEST_F(Patterns, UnsupportedSizesNeverMatchAndShortNegationsAreZeroFilled) {
+  EXPECT_EQ(manager->PatternMatch(filled(16, -1), nullptr, 3, 3, true, true), Turns{});
+  EXPECT_EQ(manager->PatternMatch(Cells{}, nullptr, 3, 3, true, true), Turns{});
+  const Cells shortNegation{0, 0, 0};
+  EXPECT_EQ(manager->PatternMatch(filled(9, -1), &shortNegation, 3, 3, false, false), Turns{0});
+}
+
+TEST_F(Patterns, ClearEmptiesTheCustomTypeGrid) {
+  manager->MarkCustomTileType(3, 3, 511, 0);
+  manager->ClearCustomTileTypeArray();
+  for (TileType t : manager->levelCustomTypeGrid.cells()) EXPECT_EQ(t, TileType::Empty);
+}
+
+}  // namespace
+}  // namespace dressing_test
