@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Renders the RenderTest scene in a window (under xvfb-run when it is there),
-# writes a screenshot of frame 10 and checks that it is a real picture: the
-# size asked for, many colours, no colour covering nearly all of it.
+# Renders a scene in a window (under xvfb-run when it is there), writes a
+# screenshot of frame 10 and checks that it is a real picture: the size asked
+# for, many colours, no colour covering nearly all of it.
 # Usage: screenshot_check.sh PATH_TO_GAME [OUTPUT_DIR]
+# Environment: SCENE (default RenderTest), SCENE_ARGS (more game options),
+# FRAMES (default 10), MAX_TOP (largest share of one colour, default 0.6).
 set -euo pipefail
 
 game="${1:?usage: screenshot_check.sh PATH_TO_GAME [OUTPUT_DIR]}"
@@ -12,7 +14,10 @@ if [ -z "$out" ]; then
   trap 'rm -rf "$out"' EXIT
 fi
 mkdir -p "$out"
-png="$out/rendertest.png"
+scene="${SCENE:-RenderTest}"
+frames="${FRAMES:-10}"
+max_top="${MAX_TOP:-0.6}"
+png="$out/${scene}.png"
 rm -f "$png"
 width=640
 height=360
@@ -21,18 +26,19 @@ height=360
 # allocations to the end; leaks of our own code are the unit tests' business.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-cmd=("$game" --scene RenderTest --screenshot "$png" --frames 10 --no-vsync
-     --width "$width" --height "$height" --data-dir "$out/data")
+read -r -a scene_args <<<"${SCENE_ARGS:-}"
+cmd=("$game" --scene "$scene" --screenshot "$png" --frames "$frames" --no-vsync
+     --width "$width" --height "$height" --data-dir "$out/data" "${scene_args[@]}")
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
   xvfb-run -a -s "-screen 0 1280x720x24" "${cmd[@]}"
 else
   "${cmd[@]}"
 fi
 
-python3 - "$png" "$width" "$height" <<'PY'
+python3 - "$png" "$width" "$height" "$max_top" <<'PY'
 import struct, sys, zlib
 
-path, want_w, want_h = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+path, want_w, want_h, max_top = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4])
 data = open(path, "rb").read()
 if data[:8] != b"\x89PNG\r\n\x1a\n":
     sys.exit(f"{path}: not a PNG file")
@@ -81,6 +87,6 @@ for line in rows:
         counts[px] = counts.get(px, 0) + 1
 top = max(counts.values()) / (w * h)
 print(f"{path}: {w}x{h}, {len(counts)} colours, most common covers {top:.1%}")
-if len(counts) < 64 or top > 0.6:
+if len(counts) < 64 or top > max_top:
     sys.exit(f"{path}: looks blank or uniform")
 PY

@@ -1,0 +1,99 @@
+// The level viewer, headless: it builds a dressed level, its panel drives it
+// through scripted pointer input, and its draw calls stay grouped.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "content/GameScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "generation/LevelManager.h"
+#include "scenes/LevelViewer.h"
+
+namespace {
+class ViewerFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LevelManager::instance.reset();
+    input = &engine.addSystem<eng::InputSystem>();
+    input->setScreenSize({1280, 720});
+    render = &engine.addSystem<eng::RenderSystem>();
+    engine.addSystem<eng::UiSystem>();
+    options.seed = 3;
+    content::registerGameScenes(engine, options);
+    ASSERT_TRUE(engine.scenes().loadScene("LevelViewer"));
+    engine.runFrames(1);
+    viewer = engine.findObjectOfType<LevelViewer>();
+    ASSERT_NE(viewer, nullptr);
+  }
+  void TearDown() override { LevelManager::instance.reset(); }
+
+  // Runs frames until the level is dressed; false after too many.
+  bool waitForLevel(int maxFrames = 50) {
+    for (int i = 0; i < maxFrames; ++i) {
+      engine.runFrames(1);
+      if (!viewer->busy() && viewer->status().rfind("Seed ", 0) == 0) return true;
+    }
+    return false;
+  }
+  // A click at a point given from the top-left corner, as the panel is laid out.
+  void clickAt(float x, float yFromTop) {
+    input->moveMouse({x, 720 - yFromTop});
+    engine.runFrames(1);
+    input->pressMouse(0);
+    engine.runFrames(1);
+    input->releaseMouse(0);
+    engine.runFrames(1);
+  }
+
+  eng::Engine engine;
+  eng::LogCapture log;
+  eng::InputSystem* input = nullptr;
+  eng::RenderSystem* render = nullptr;
+  content::GameOptions options;
+  LevelViewer* viewer = nullptr;
+};
+}  // namespace
+
+TEST_F(ViewerFixture, BuildsADressedLevelAndGroupsItsDrawCalls) {
+  ASSERT_TRUE(waitForLevel()) << viewer->status();
+  EXPECT_EQ(viewer->status().rfind("Seed 3:", 0), 0u) << viewer->status();
+  EXPECT_EQ(engine.findObjectsWithTag("Respawn").size(), 1u);
+  EXPECT_FALSE(engine.findObjectsWithTag("EnemySpawnPoint").empty());
+  LevelManager* lm = LevelManager::instance.get();
+  ASSERT_NE(lm, nullptr);
+  EXPECT_GT(lm->transform().childCount(), 100);
+
+  engine.runFrames(1);
+  std::set<std::pair<const void*, const void*>> pairs;
+  int dynamicRenderers = 0;
+  for (auto* r : engine.findObjectsOfType<eng::MeshRenderer>()) {
+    if (!r->isVisible()) continue;
+    pairs.insert({r->mesh().get(), r->material().get()});
+    if (!r->sceneObject().isStatic()) ++dynamicRenderers;
+  }
+  const auto& stats = render->stats();
+  EXPECT_GT(stats.instances, 100);
+  EXPECT_LE(stats.drawCalls, int(pairs.size()) + dynamicRenderers);
+  EXPECT_LE(stats.drawCalls, 2 * int(pairs.size())) << "static and moving groups per pair at most";
+}
+
+TEST_F(ViewerFixture, PanelButtonsDriveTheViewer) {
+  ASSERT_TRUE(waitForLevel());
+  // "Next seed" sits at (180 .. 330, 48 .. 72) from the top-left corner.
+  clickAt(255, 60);
+  ASSERT_TRUE(waitForLevel());
+  EXPECT_EQ(viewer->seed, 4);
+  EXPECT_EQ(viewer->status().rfind("Seed 4:", 0), 0u) << viewer->status();
+  // The layout switch at (20 .. 170, 48 .. 72) turns the level flat.
+  clickAt(95, 60);
+  ASSERT_TRUE(waitForLevel());
+  EXPECT_TRUE(viewer->is2D);
+  EXPECT_TRUE(LevelManager::instance->is2D);
+  EXPECT_EQ(engine.findObjectsWithTag("Respawn").size(), 1u);
+}
