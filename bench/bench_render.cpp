@@ -11,7 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "content/GameScenes.h"
 #include "content/RenderTestScene.h"
+#include "generation/LevelManager.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -43,6 +45,28 @@ Scene makeScene(bool lowPoly, int objects) {
   o.lowPoly = lowPoly;
   o.overlay = false;
   content::buildRenderTestScene(*s.engine, o);
+  return s;
+}
+
+// The level viewer on the default dressed level (seed 0, default theme).
+Scene makeViewerScene() {
+  Scene s;
+  LevelManager::instance.reset();
+  s.engine = std::make_unique<eng::Engine>();
+  s.engine->addSystem<eng::WindowSystem>(*gWindow);
+  eng::RenderOptions ro;
+  ro.gui = false;
+  s.render = &s.engine->addSystem<eng::RenderSystem>(*gWindow, ro);
+  content::GameOptions options;
+  content::registerGameScenes(*s.engine, options);
+  s.engine->scenes().loadScene("LevelViewer");
+  s.engine->frame(1.0f / 60);
+  for (int i = 0; i < 100; ++i) {
+    s.engine->frame(1.0f / 60);
+    LevelManager* lm = LevelManager::instance.get();
+    if (lm && !lm->generationRunning() && lm->transform().childCount() > 0) break;
+  }
+  LevelManager::instance.reset();
   return s;
 }
 
@@ -89,9 +113,11 @@ int main(int argc, char** argv) {
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   // "yard": the RenderTest mix (smooth spheres and capsules); "coarse": the
   // same yard with 8-segment round shapes, closer to a level of boxes.
-  const char* names[] = {"yard", "coarse"};
+  // "viewer": the level viewer's default dressed level.
+  const char* names[] = {"yard", "coarse", "viewer"};
   gScenes.emplace("yard", makeScene(false, objects));
   gScenes.emplace("coarse", makeScene(true, objects));
+  gScenes.emplace("viewer", makeViewerScene());
   for (const char* name : names)
     for (bool perObject : {false, true})
       benchmark::RegisterBenchmark((std::string("RenderFrame/") + name + (perObject ? "/oneDrawPerObject" : "/instanced")).c_str(),

@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/DressedLevelScene.h"
 #include "content/LevelViewerScene.h"
 #include "content/RenderTestScene.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,11 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
   engine.scenes().addScene("RenderTest", [](eng::Engine& e) { buildRenderTestScene(e); });
   // The generator, the dressing and the renderer together: fly through a level.
   engine.scenes().addScene("LevelViewer", [options](eng::Engine& e) { buildLevelViewerScene(e, options); });
+  // One dressed level from above (and from near its entrance), to judge the greybox themes.
+  engine.scenes().addScene("DressedLevelTest",
+                           [options](eng::Engine& e) { buildDressedLevelScene(e, dressedLevelOptions(options, false)); });
+  engine.scenes().addScene("DressedLevelCloseUp",
+                           [options](eng::Engine& e) { buildDressedLevelScene(e, dressedLevelOptions(options, true)); });
 }
 
 // Until the main menu exists, the game opens with the level viewer.

@@ -141,7 +141,9 @@ TEST_F(Drawing, ObstaclesDrawOncePerCellAndTurnTemporaryByTheShare) {
     EXPECT_EQ(drawsSince(before), 3) << share;
     for (std::size_t i = 0; i < obstacles.size(); ++i) {
       const Coord c = obstacles[i];
-      if (share == 100.0f) EXPECT_TRUE(temporary[i]);
+      if (share == 100.0f) {
+        EXPECT_TRUE(temporary[i]);
+      }
       const auto names = at(c.x, c.y);
       EXPECT_EQ(names.back(), temporary[i] ? "dt_Temporary_Obstacles" : "dt_Permanent_Obstacles") << share;
       EXPECT_EQ(manager->levelAddonGrid(c.x, c.y),

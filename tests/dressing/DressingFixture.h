@@ -39,7 +39,7 @@ inline GONode object(const std::string& templateName) {
 }
 
 class DressingFixture : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     LevelManager::instance.reset();
     eng::Engine::BuildScope scope(engine);
@@ -49,11 +49,8 @@ class DressingFixture : public ::testing::Test {
     builder->levelManager = manager;
     manager->levelBuilder = builder;
     theme = std::make_shared<LevelTheme>();
-    for (int t = 0; t < 26; ++t) {
-      TTNode root;
-      root.index = t;
-      theme->nodes.push_back(root);
-    }
+    theme->nodes.resize(26);  // default entries are TTNodes
+    for (int t = 0; t < 26; ++t) asLTNode(theme->nodes[static_cast<std::size_t>(t)]).index = t;
     manager->levelTheme = theme;
     grid(7, 7);
     eng::random().setSeed(1234);

@@ -156,7 +156,9 @@ TEST_F(Pillars, InternalCornerBesideADoor) {
     manager->SpawnInternalCornerPillar(TileTag::MainRoom_CPillar_Internal, 3, 3, dressing::tilePosition(*manager, 3, 3),
                                        {});
     ASSERT_EQ(spawned().size(), c.pillar ? 1u : 0u) << c.what;
-    if (c.pillar) EXPECT_TRUE(near(spawned()[0]->transform().position(), {42, 0, 42})) << c.what;
+    if (c.pillar) {
+      EXPECT_TRUE(near(spawned()[0]->transform().position(), {42, 0, 42})) << c.what;
+    }
   }
 }
 

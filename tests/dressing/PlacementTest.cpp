@@ -190,7 +190,7 @@ TEST_F(Placement, FootprintTurnsWithTheCopysYaw) {
 
 TEST_F(Placement, FootprintMasksAndTheGridEdge) {
   manager->MarkCustomTileType(3, 3, 16, 0);
-  EXPECT_EQ(marked(*manager, 3, 3), std::vector<Coord>{{0, 0}});
+  EXPECT_EQ(marked(*manager, 3, 3), (std::vector<Coord>{{0, 0}}));
   grid(7, 7);
   manager->MarkCustomTileType(3, 3, 495 | 1024, 0);  // higher bits are ignored
   EXPECT_EQ(marked(*manager, 3, 3).size(), 8u);

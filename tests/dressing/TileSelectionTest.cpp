@@ -74,7 +74,9 @@ TEST_F(Selection, SinglePickFollowsTheWeights) {
     const int expected = Utility::RandomChanceWithValue(c.weights, r.value());
     spawnTag(TileTag::Hallway_Floor, 1, 1);
     EXPECT_EQ(names(), std::vector<std::string>{templates[static_cast<std::size_t>(expected)]}) << c.seed;
-    if (c.weights[0] == 0 && c.weights.back() == 0) EXPECT_EQ(expected, 0) << "all weights 0 give the first";
+    if (c.weights[0] == 0 && c.weights.back() == 0) {
+      EXPECT_EQ(expected, 0) << "all weights 0 give the first";
+    }
   }
 }
 
