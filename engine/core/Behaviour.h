@@ -69,4 +69,10 @@ class Behaviour : public Component {
   int liveTasks_ = 0;
 };
 
+// The component as a behaviour, or nullptr; cheaper than a dynamic_cast on
+// the paths that run for every component attached or destroyed.
+inline Behaviour* asBehaviour(Component* c) {
+  return c && c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
+}
+
 }  // namespace eng

@@ -178,7 +178,7 @@ void Engine::activateSubtree(SceneObject& o) {
   // Copy: callbacks may add components or children.
   std::vector<Behaviour*> bs;
   for (auto& c : o.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+    if (auto* b = asBehaviour(c.get())) bs.push_back(b);
   for (Behaviour* b : bs) wake(*b);
   auto children = o.transform().children();
   for (Transform* ch : children) activateSubtree(ch->sceneObject());
@@ -187,7 +187,7 @@ void Engine::activateSubtree(SceneObject& o) {
 void Engine::deactivateSubtree(SceneObject& o) {
   std::vector<Behaviour*> bs;
   for (auto& c : o.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+    if (auto* b = asBehaviour(c.get())) bs.push_back(b);
   for (Behaviour* b : bs) {
     disableBehaviour(*b);
     stopTasksOf(*b);
@@ -461,7 +461,7 @@ namespace {
 std::vector<Behaviour*> behavioursOf(const SceneObject& o) {
   std::vector<Behaviour*> out;
   for (auto& c : o.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+    if (auto* b = asBehaviour(c.get())) out.push_back(b);
   return out;
 }
 }  // namespace
@@ -521,7 +521,7 @@ void Engine::destroyComponentNow(Component& c) {
   SceneObject& o = c.sceneObject();
   if (o.destroyed_) return;
   CallbackScope scope(*this);
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+  if (auto* b = asBehaviour(&c)) {
     disableBehaviour(*b);
     if (b->awoken_) b->onDestroy();
     stopTasksOf(*b);

@@ -36,7 +36,7 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
   ref.owner_ = this;
   components_.push_back(std::move(c));
   ref.onAttach();
-  if (auto* b = dynamic_cast<Behaviour*>(&ref)) engine_->registerBehaviour(*b);
+  if (auto* b = asBehaviour(&ref)) engine_->registerBehaviour(*b);
 }
 
 }  // namespace eng

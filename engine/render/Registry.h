@@ -2,7 +2,8 @@
 // The live components of one kind (renderers, cameras, lights) in the order
 // they were attached, so the render system finds them without walking every
 // scene object each frame. Components add themselves when attached and remove
-// themselves when destroyed; removal leaves a hole that a later walk closes.
+// themselves when destroyed; removal leaves a hole that a later walk, or a
+// removal that finds holes in the majority, closes.
 #include <cstddef>
 #include <vector>
 
@@ -30,6 +31,9 @@ class Registry {
     entries_[slot.index] = {nullptr, nullptr};
     slot.index = RegistrySlot::none;
     ++holes_;
+    // Close the holes once they are the majority, so that a program without a
+    // render system (which compacts on every walk) does not grow level by level.
+    if (holes_ > 64 && holes_ * 2 > entries_.size()) compact();
   }
 
   // Calls f(T&) for every live entry in attach order. f must not attach or
