@@ -508,9 +508,9 @@ void Engine::destroyObjectNow(SceneObject& root) {
         auto it = std::find(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(c.get()));
         if (it != behaviours_.end()) *it = nullptr;
       }
-      c->liveness()->alive = false;
+      c->markDead();
     }
-    o->liveness()->alive = false;
+    o->markDead();
     o->destroyed_ = true;
     --liveObjects_;
   }

@@ -5,8 +5,8 @@ namespace {
 std::uint64_t gNextId = 1;
 }
 
-Object::Object() : liveness_(std::make_shared<Liveness>()), id_(gNextId++) {}
+Object::Object() : id_(gNextId++) {}
 
-Object::~Object() { liveness_->alive = false; }
+Object::~Object() { markDead(); }
 
 }  // namespace eng

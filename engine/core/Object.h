@@ -17,15 +17,30 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  const std::shared_ptr<Liveness>& liveness() const { return liveness_; }
+  // The token Ref<T> watches; made on first use, since most objects are never
+  // referenced that way.
+  const std::shared_ptr<Liveness>& liveness() const {
+    if (!liveness_) {
+      liveness_ = std::make_shared<Liveness>();
+      liveness_->alive = alive_;
+    }
+    return liveness_;
+  }
+  // False once the object has been destroyed (its memory may live on briefly).
+  bool alive() const { return alive_; }
   std::uint64_t instanceId() const { return id_; }
   // True once destruction has been requested (it takes effect at the end of the frame).
   bool destroyRequested() const { return destroyRequested_; }
 
  private:
   friend class Engine;
-  std::shared_ptr<Liveness> liveness_;
+  void markDead() {
+    alive_ = false;
+    if (liveness_) liveness_->alive = false;
+  }
+  mutable std::shared_ptr<Liveness> liveness_;
   std::uint64_t id_;
+  bool alive_ = true;
   bool destroyRequested_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -55,7 +56,10 @@ void Transform::lookAt(Vec3 target, Vec3 up) {
 void Transform::detachFromParent() {
   if (!parent_) return;
   auto& sib = parent_->children_;
-  sib.erase(std::find(sib.begin(), sib.end(), this));
+  // Searched from the back: clearing a parent removes its children last
+  // first, which keeps that linear instead of quadratic.
+  auto it = std::find(sib.rbegin(), sib.rend(), this);
+  if (it != sib.rend()) sib.erase(std::next(it).base());
   parent_ = nullptr;
 }
 

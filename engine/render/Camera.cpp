@@ -16,7 +16,7 @@ Camera::~Camera() { cameras().remove(slot_); }
 
 void Camera::onAttach() { cameras().add(this, slot_); }
 
-bool Camera::isActive() const { return enabled_ && liveness()->alive && sceneObject().activeInHierarchy(); }
+bool Camera::isActive() const { return enabled_ && alive() && sceneObject().activeInHierarchy(); }
 
 void Camera::setTargetSize(int width, int height) {
   targetWidth_ = std::max(1, width);

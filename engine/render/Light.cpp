@@ -12,7 +12,7 @@ Light::~Light() { lights().remove(slot_); }
 
 void Light::onAttach() { lights().add(this, slot_); }
 
-bool Light::isActive() const { return enabled_ && liveness()->alive && sceneObject().activeInHierarchy(); }
+bool Light::isActive() const { return enabled_ && alive() && sceneObject().activeInHierarchy(); }
 
 Vec3 Light::direction() const { return transform().forward().normalized(); }
 

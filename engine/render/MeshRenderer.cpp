@@ -10,7 +10,7 @@ MeshRenderer::~MeshRenderer() { registry().remove(slot_); }
 void MeshRenderer::onAttach() { registry().add(this, slot_); }
 
 bool MeshRenderer::isVisible() const {
-  return enabled_ && mesh_ && material_ && !mesh_->indices().empty() && liveness()->alive &&
+  return enabled_ && mesh_ && material_ && !mesh_->indices().empty() && alive() &&
          sceneObject().activeInHierarchy();
 }
 

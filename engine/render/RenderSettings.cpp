@@ -15,7 +15,7 @@ void RenderSettings::onAttach() { all().add(this, slot_); }
 Environment RenderSettings::current(const Engine& engine) {
   const RenderSettings* found = nullptr;
   all().forEach([&](RenderSettings& s) {
-    if (!found && &s.sceneObject().engine() == &engine && s.liveness()->alive && s.sceneObject().activeInHierarchy())
+    if (!found && &s.sceneObject().engine() == &engine && s.alive() && s.sceneObject().activeInHierarchy())
       found = &s;
   });
   return found ? found->environment : Environment{};
