@@ -55,7 +55,13 @@ class DressedLevelFraming : public eng::Behaviour {
       return;
     }
     eng::Vec3 target{w * 0.5f - lm.tileSizeX * 0.5f, 0, d * 0.5f - lm.tileSizeY * 0.5f};
-    float pitch = 58, dist = 0.62f * std::max(d, w / camera->aspect()) / std::tan(halfFov) + 30;
+    // Far enough back that the level's depth, foreshortened by the pitch, and
+    // its width fill the view.
+    float pitch = 58;
+    const float seenDepth = d * std::sin(pitch * kDegToRad) + 8;
+    float dist = 0.56f * std::max(seenDepth, w / camera->aspect()) / std::tan(halfFov);
+    // The near half of the level looks larger: aim a little short of the middle.
+    target.z -= d * 0.08f;
     if (closeUp) {
       if (eng::SceneObject* respawn = eng::findWithTag("Respawn")) target = respawn->transform().position();
       pitch = 42;

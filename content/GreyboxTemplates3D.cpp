@@ -15,11 +15,11 @@ namespace pal = palette;
 
 constexpr float kTile = 12;
 constexpr float kWallHeight = 4;
-constexpr float kWallThickness = 0.5f;
+constexpr float kWallThickness = 0.8f;
 constexpr float kInternalWallHeight = 3.2f;
 constexpr float kDoorOpening = 4;
 constexpr float kDoorHeight = 3;
-constexpr float kDoorDepth = 0.7f;
+constexpr float kDoorDepth = 0.9f;
 
 Shape box(Vec3 size, Vec3 center) { return {PrimitiveType::Box, size, center}; }
 Shape cylinder(Vec3 size, Vec3 center) { return {PrimitiveType::Cylinder, size, center}; }
@@ -156,6 +156,8 @@ void addEntranceAndExit(const TemplateSink& add) {
 }
 
 // A plinth at the room's centre with the points enemies are released at.
+// The points sit near the cell's corners, clear of any obstacle the cell or
+// its neighbours may hold (blocks reach 4 from a cell's centre).
 void addRoomCentre(const TemplateSink& add, const char* name, eng::Color color, Vec3 plinthSize,
                    std::vector<Vec3> spawnPoints) {
   const Piece plinth = piece(box(plinthSize, {0, plinthSize.y * 0.5f, 0}), paint(name, color));
@@ -222,9 +224,9 @@ void addTemplates3D(const TemplateSink& add) {
   addObstacles(add);
   addEntranceAndExit(add);
   addRoomCentre(add, "RoomCentre_Main", pal::centreMain, {3.2f, 0.5f, 3.2f},
-                {{-3.5f, 0, -3.5f}, {3.5f, 0, -3.5f}, {-3.5f, 0, 3.5f}, {3.5f, 0, 3.5f}});
+                {{-4.8f, 0, -4.8f}, {4.8f, 0, -4.8f}, {-4.8f, 0, 4.8f}, {4.8f, 0, 4.8f}});
   addRoomCentre(add, "RoomCentre_Standard", pal::centreStandard, {2.4f, 0.4f, 2.4f},
-                {{-3.5f, 0, 0}, {3.5f, 0, 0}});
+                {{-4.8f, 0, -4.8f}, {4.8f, 0, 4.8f}});
   addDecorations(add);
 }
 

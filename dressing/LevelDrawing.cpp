@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "dressing/CornerPillars.h"
 #include "dressing/LevelTheme.h"
+#include "dressing/PatternMatcher.h"
 #include "dressing/SpawnScratch.h"
 #include "dressing/TilePlacement.h"
 #include "engine/core/Log.h"
@@ -49,6 +51,13 @@ void dressRoomCell(LevelManager& lm, const RoomTags& t, bool centre, int x, int 
   if (centre) spawnTag(lm, t.centre, x, y, p);
 }
 
+bool hasFloorAround(const Grid<TileType>& g, int x, int y) {
+  for (int i = -1; i <= 1; ++i)
+    for (int j = -1; j <= 1; ++j)
+      if ((i || j) && g.inside(x + i, y + j) && g(x + i, y + j) != TileType::Empty) return true;
+  return false;
+}
+
 void sweepFloorsWallsAndObstacles(LevelManager& lm) {
   const float temporaryShare = lm.percentageTemporaryObstacles / 100.0f;
   for (int x = 0; x < lm.xSize; ++x)
@@ -67,15 +76,8 @@ void sweepFloorsWallsAndObstacles(LevelManager& lm) {
           lm.SpawnMiddlePillars(TileType::Hallway, TileTag::Hallway_Pillar, x, y, p, kNoTurn);
           break;
         case TileType::Empty:
-          lm.SpawnRoomCornerPillar(TileType::MainRoom, TileTag::MainRoom_CPillar, x, y, p, kNoTurn);
-          lm.SpawnRoomCornerPillar(TileType::StandardRoom, TileTag::StandardRoom_CPillar, x, y, p, kNoTurn);
-          lm.SpawnRoomCornerPillar(TileType::Hallway, TileTag::Hallway_CPillar, x, y, p, kNoTurn);
-          lm.SpawnRoomInvCornerPillar(TileType::MainRoom, TileType::Empty, TileTag::MainRoom_CPillar, x, y, p, kNoTurn,
-                                      false);
-          lm.SpawnRoomInvCornerPillar(TileType::StandardRoom, TileType::MainRoom, TileTag::StandardRoom_CPillar, x, y,
-                                      p, kNoTurn, false);
-          lm.SpawnRoomInvCornerPillar(TileType::Hallway, TileType::Empty, TileTag::Hallway_CPillar, x, y, p, kNoTurn,
-                                      true);
+          // Every corner rule needs a floor cell among the eight neighbours.
+          if (hasFloorAround(lm.levelGrid, x, y)) dressing::spawnEmptyCellCornerPillars(lm, x, y, p);
           break;
         default: break;
       }
@@ -140,8 +142,10 @@ void sweepCustomTags(LevelManager& lm, const LevelTheme& theme) {
     const std::vector<std::int32_t>* negating = nullptr;
     if (const auto* neg = entry(tags.customTitleTagNegatingPatterns, t); neg && *neg && (*neg)->data)
       negating = &*(*neg)->data;
-    const bool checkRotated = flag(tags.checkFullRotation, t);
     const bool spawnRotated = flag(tags.spawnFullRotation, t);
+    // The same match as PatternMatch, with the pattern's turns made once.
+    dressing::PatternMatcher matcher;
+    if (!matcher.prepare(test, negating, flag(tags.checkFullRotation, t))) continue;
 
     // The grid is cleared before every cell's match; a clear is skipped
     // only when no footprint has been written since the last one, which
@@ -155,7 +159,7 @@ void sweepCustomTags(LevelManager& lm, const LevelTheme& theme) {
           cleared = true;
           writesAtClear = scratch.footprintWrites;
         }
-        const std::vector<int> turns = lm.PatternMatch(test, negating, x, y, checkRotated, spawnRotated);
+        const dressing::PatternMatcher::Turns turns = matcher.match(lm, x, y, spawnRotated);
         if (turns.empty()) continue;
         const eng::Vec3 p = dressing::tilePosition(lm, x, y);
         for (int a : turns) {

@@ -1,25 +1,18 @@
-// Custom tile patterns: a square pattern of 3 x 3 or 5 x 5 cell values
-// around a cell, tried in up to four quarter turns, with an optional
-// negating pattern of the same size.
-//
-// A cell value is a set of cell kinds (bit t for the TileType value t), and
-// every tested cell has three layers: its kinds in the level, add-on and
-// custom-type grids (all Empty outside the grid). In a test pattern a value
-// below 0 accepts any cell, 0 none, exactly 1 only a cell empty in all three
-// layers, and any other value a cell of which one layer's kind is in the
-// set. In a negating pattern 0 never hits, 1 hits a cell empty in all
-// layers, and any other value (-1 included) hits when one layer's kind is in
-// the set.
-#include <array>
+// Custom tile patterns: matching a square pattern of 3 x 3 or 5 x 5 cell
+// values around a cell in up to four quarter turns, with an optional
+// negating pattern (the rules are in PatternMatcher.h), and clearing the
+// custom-type grid.
 #include <cstddef>
 #include <cstdint>
 
+#include "dressing/PatternMatcher.h"
 #include "dressing/QuarterTurn.h"
 #include "generation/LevelManager.h"
 
+namespace dressing {
 namespace {
 
-// The kinds of one cell's three layers as a set. It is exactly 1 when all
+// The kinds of a cell's three layers as a set; it is exactly 1 when all
 // three layers are Empty.
 std::uint32_t kindBit(TileType t) {
   const auto v = static_cast<std::uint32_t>(t);
@@ -27,71 +20,120 @@ std::uint32_t kindBit(TileType t) {
 }
 
 bool passes(std::int32_t v, std::uint32_t kinds) {
-  if (v < 0) return true;
-  if (v == 0) return false;
   if (v == 1) return kinds == 1u;
-  return (kinds & static_cast<std::uint32_t>(v)) != 0;
+  return (kinds & static_cast<std::uint32_t>(v)) != 0;  // v > 1 here
 }
 
 bool hits(std::int32_t v, std::uint32_t kinds) {
-  if (v == 0) return false;
   if (v == 1) return kinds == 1u;
-  return (kinds & static_cast<std::uint32_t>(v)) != 0;
+  return (kinds & static_cast<std::uint32_t>(v)) != 0;  // v != 0 here
 }
 
+// The pattern's cells for every turn to try: turn t is the pattern turned
+// t quarter turns.
 template <int D>
-std::vector<int> matchPattern(const LevelManager& lm, const std::vector<std::int32_t>& testPattern,
-                              const std::vector<std::int32_t>* negatingPattern, int x, int y, bool checkRotated,
-                              bool spawnRotated) {
-  constexpr std::size_t kCells = static_cast<std::size_t>(D * D);
-  constexpr int h = D / 2;
-  // Working copies: the theme's arrays are never changed. Cells missing from
-  // a negating pattern shorter than the test pattern never hit.
-  std::array<std::int32_t, kCells> test{};
-  std::array<std::int32_t, kCells> negating{};
-  for (std::size_t i = 0; i < kCells; ++i) test[i] = testPattern[i];
-  if (negatingPattern)
-    for (std::size_t i = 0; i < kCells && i < negatingPattern->size(); ++i) negating[i] = (*negatingPattern)[i];
-
-  std::array<std::uint32_t, kCells> kinds{};
-  for (int dy = -h; dy <= h; ++dy)
-    for (int dx = -h; dx <= h; ++dx) {
-      const int cx = x + dx, cy = y + dy;
-      std::uint32_t k = 1u;  // outside the grid: Empty in all layers
-      if (lm.levelGrid.inside(cx, cy))
-        k = kindBit(lm.levelGrid(cx, cy)) | kindBit(lm.levelAddonGrid(cx, cy)) | kindBit(lm.levelCustomTypeGrid(cx, cy));
-      kinds[static_cast<std::size_t>((dy + h) * D + (dx + h))] = k;
-    }
-
-  std::vector<int> turns;
-  const int tries = checkRotated ? 4 : 1;
-  for (int i = 0; i < tries; ++i) {
-    bool ok = true;
-    if (negatingPattern)
-      for (std::size_t c = 0; c < kCells && ok; ++c) ok = !hits(negating[c], kinds[c]);
-    for (std::size_t c = 0; c < kCells && ok; ++c) ok = passes(test[c], kinds[c]);
-    if (ok) {
-      turns.push_back(-90 * i);
-      if (!spawnRotated) return turns;
-    }
-    if (i + 1 < tries) {
-      dressing::quarterTurn<D>(test);
-      if (negatingPattern) dressing::quarterTurn<D>(negating);
-    }
+std::array<std::array<std::int32_t, 25>, 4> turned(const std::array<std::int32_t, 25>& first, int tries) {
+  constexpr std::size_t n = static_cast<std::size_t>(D * D);
+  std::array<std::array<std::int32_t, 25>, 4> out{};
+  std::array<std::int32_t, n> cells{};
+  for (std::size_t i = 0; i < n; ++i) cells[i] = first[i];
+  for (int t = 0; t < tries; ++t) {
+    if (t > 0) quarterTurn<D>(cells);
+    for (std::size_t i = 0; i < n; ++i) out[static_cast<std::size_t>(t)][i] = cells[i];
   }
-  return turns;
+  return out;
 }
 
 }  // namespace
+
+bool PatternMatcher::prepare(const std::vector<std::int32_t>& testPattern,
+                             const std::vector<std::int32_t>* negatingPattern, bool checkRotated) {
+  side_ = testPattern.size() == 9 ? 3 : testPattern.size() == 25 ? 5 : 0;
+  turns_ = {};
+  if (side_ == 0) return false;
+  const std::size_t n = testPattern.size();
+  tries_ = checkRotated ? 4 : 1;
+  std::array<std::int32_t, 25> test{}, negation{};
+  for (std::size_t i = 0; i < n; ++i) test[i] = testPattern[i];
+  if (negatingPattern)
+    for (std::size_t i = 0; i < n && i < negatingPattern->size(); ++i) negation[i] = (*negatingPattern)[i];
+  const auto tests = side_ == 3 ? turned<3>(test, tries_) : turned<5>(test, tries_);
+  const auto negations = side_ == 3 ? turned<3>(negation, tries_) : turned<5>(negation, tries_);
+
+  const std::size_t centre = n / 2;
+  for (int t = 0; t < tries_; ++t) {
+    Turn& turn = turns_[static_cast<std::size_t>(t)];
+    const auto& tv = tests[static_cast<std::size_t>(t)];
+    const auto& nv = negations[static_cast<std::size_t>(t)];
+    const auto take = [&](std::size_t i) {
+      const auto dx = static_cast<std::int8_t>(static_cast<int>(i) % side_ - side_ / 2);
+      const auto dy = static_cast<std::int8_t>(static_cast<int>(i) / side_ - side_ / 2);
+      const auto index = static_cast<std::uint8_t>(i);
+      if (tv[i] == 0) turn.impossible = true;
+      if (tv[i] > 0) turn.test[static_cast<std::size_t>(turn.testCount++)] = {index, dx, dy, tv[i]};
+      if (nv[i] != 0) turn.negation[static_cast<std::size_t>(turn.negationCount++)] = {index, dx, dy, nv[i]};
+    };
+    take(centre);
+    for (std::size_t i = 0; i < n; ++i)
+      if (i != centre) take(i);
+  }
+  return true;
+}
+
+PatternMatcher::Turns PatternMatcher::match(const LevelManager& lm, int x, int y, bool spawnRotated) const {
+  Turns out;
+  if (side_ == 0) return out;
+  // A cell's layers are read when a pattern cell first needs them: most
+  // cells fail on an early pattern cell, so most are never read.
+  std::array<std::uint32_t, 25> kinds;
+  std::uint32_t read = 0;  // bit c: kinds[c] holds the layers of pattern cell c
+  const auto kindsAt = [&](const Cell& cell) {
+    if (!(read >> cell.index & 1u)) {
+      const int cx = x + cell.dx, cy = y + cell.dy;
+      std::uint32_t k = 1u;  // outside the grid: Empty in all layers
+      if (lm.levelGrid.inside(cx, cy))
+        k = kindBit(lm.levelGrid(cx, cy)) | kindBit(lm.levelAddonGrid(cx, cy)) |
+            kindBit(lm.levelCustomTypeGrid(cx, cy));
+      kinds[cell.index] = k;
+      read |= 1u << cell.index;
+    }
+    return kinds[cell.index];
+  };
+  // The centre stays in place under every turn: when its test fails, no
+  // turn can match.
+  const Turn& first = turns_[0];
+  if (first.testCount > 0 && first.test[0].dx == 0 && first.test[0].dy == 0 &&
+      !passes(first.test[0].value, kindsAt(first.test[0])))
+    return out;
+  for (int i = 0; i < tries_; ++i) {
+    const Turn& turn = turns_[static_cast<std::size_t>(i)];
+    // A turn needs both: every test cell passes and no negating cell hits.
+    // The order of looking does not change the answer.
+    bool ok = !turn.impossible;
+    for (int c = 0; c < turn.testCount && ok; ++c) {
+      const Cell& cell = turn.test[static_cast<std::size_t>(c)];
+      ok = passes(cell.value, kindsAt(cell));
+    }
+    for (int c = 0; c < turn.negationCount && ok; ++c) {
+      const Cell& cell = turn.negation[static_cast<std::size_t>(c)];
+      ok = !hits(cell.value, kindsAt(cell));
+    }
+    if (!ok) continue;
+    out.angles[static_cast<std::size_t>(out.count++)] = -90 * i;
+    if (!spawnRotated) break;
+  }
+  return out;
+}
+
+}  // namespace dressing
 
 void LevelManager::ClearCustomTileTypeArray() { levelCustomTypeGrid.fill(TileType::Empty); }
 
 std::vector<int> LevelManager::PatternMatch(const std::vector<std::int32_t>& testPattern,
                                             const std::vector<std::int32_t>* negatingPattern, std::int32_t x,
                                             std::int32_t y, bool checkRotated, bool spawnRotated) const {
-  // Only 3 x 3 and 5 x 5 patterns can be matched; any other never matches.
-  if (testPattern.size() == 9) return matchPattern<3>(*this, testPattern, negatingPattern, x, y, checkRotated, spawnRotated);
-  if (testPattern.size() == 25)
-    return matchPattern<5>(*this, testPattern, negatingPattern, x, y, checkRotated, spawnRotated);
-  return {};
+  dressing::PatternMatcher matcher;
+  if (!matcher.prepare(testPattern, negatingPattern, checkRotated)) return {};
+  const dressing::PatternMatcher::Turns turns = matcher.match(*this, x, y, spawnRotated);
+  return std::vector<int>(turns.begin(), turns.end());
 }

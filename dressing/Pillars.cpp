@@ -3,6 +3,10 @@
 // looks at a pair of neighbouring cells and puts a pillar at the midpoint of
 // the edge they share with two empty (or hallway) cells. Every pillar stands
 // on a corner point of the cell that decides it.
+#include <array>
+#include <cstddef>
+
+#include "dressing/CornerPillars.h"
 #include "dressing/TilePlacement.h"
 #include "generation/LevelManager.h"
 
@@ -26,7 +30,9 @@ bool is(const Grid<TileType>& g, int x, int y, TileType kind) { return g.inside(
 struct Around {
   TileType a, b, c;
 };
-Around around(const Grid<TileType>& g, int x, int y, int i, int j) { return {g(x + i, y), g(x, y + j), g(x + i, y + j)}; }
+Around around(const Grid<TileType>& g, int x, int y, int i, int j) {
+  return {g(x + i, y), g(x, y + j), g(x + i, y + j)};
+}
 
 // Spawns a pillar tag for the cell (x, y) at its corner point towards
 // (i, j), the angle taking the place of the yaw (3D) or the roll (2D).
@@ -35,21 +41,33 @@ void spawnPillar(LevelManager& lm, TileTag tag, int x, int y, eng::Vec3 p, eng::
   lm.SpawnTile(static_cast<std::int32_t>(tag), p + dressing::halfStep(lm, i, j), rotation, nullptr, x, y);
 }
 
+// The test of SpawnRoomCornerPillar: an outer corner of the ground area,
+// or (not for hallways) the corner where a hallway runs along its side.
+bool outerCorner(const Around& n, TileType ground) {
+  constexpr TileType E = TileType::Empty, H = TileType::Hallway;
+  if (n.c != ground) return false;
+  if (n.a == E && n.b == E) return true;
+  return ground != H && ((n.a == H && n.b == E) || (n.a == E && n.b == H));
+}
+
+// The test of SpawnRoomInvCornerPillar: an inner corner (all three cells
+// floor of some kind), all three of the ground with forceSame, else at
+// least one of the ground and, unless excluded is Empty, none excluded.
+bool innerCorner(const Around& n, TileType ground, TileType excluded, bool forceSame) {
+  constexpr TileType E = TileType::Empty;
+  if (n.a == E || n.b == E || n.c == E) return false;
+  if (forceSame) return n.a == ground && n.b == ground && n.c == ground;
+  if (n.a != ground && n.b != ground && n.c != ground) return false;
+  return excluded == E || (n.a != excluded && n.b != excluded && n.c != excluded);
+}
+
 }  // namespace
 
 void LevelManager::SpawnRoomCornerPillar(TileType groundType, TileTag pillarTag, std::int32_t gridX, std::int32_t gridY,
                                          eng::Vec3 tilePosition, eng::Vec3 tileRotation) {
-  const auto& G = levelGrid;
   for (const Corner& k : kCorners) {
-    if (!G.inside(gridX + k.i, gridY + k.j)) continue;
-    const Around n = around(G, gridX, gridY, k.i, k.j);
-    constexpr TileType E = TileType::Empty, H = TileType::Hallway;
-    // An outer corner of the ground area, or (not for hallways) the corner
-    // where a hallway runs along the area's side.
-    const bool outer = n.a == E && n.b == E && n.c == groundType;
-    const bool besideHallway =
-        groundType != H && n.c == groundType && ((n.a == H && n.b == E) || (n.a == E && n.b == H));
-    if (outer || besideHallway)
+    if (!levelGrid.inside(gridX + k.i, gridY + k.j)) continue;
+    if (outerCorner(around(levelGrid, gridX, gridY, k.i, k.j), groundType))
       spawnPillar(*this, pillarTag, gridX, gridY, tilePosition, tileRotation, k.i, k.j, k.angle);
   }
 }
@@ -57,23 +75,35 @@ void LevelManager::SpawnRoomCornerPillar(TileType groundType, TileTag pillarTag,
 void LevelManager::SpawnRoomInvCornerPillar(TileType groundType, TileType negatingGroundType, TileTag pillarTag,
                                             std::int32_t gridX, std::int32_t gridY, eng::Vec3 tilePosition,
                                             eng::Vec3 tileRotation, bool forceSame) {
-  const auto& G = levelGrid;
   for (const Corner& k : kCorners) {
-    if (!G.inside(gridX + k.i, gridY + k.j)) continue;
-    const Around n = around(G, gridX, gridY, k.i, k.j);
-    constexpr TileType E = TileType::Empty;
-    // An inner corner: all three cells around it are floor of some kind.
-    if (n.a == E || n.b == E || n.c == E) continue;
-    bool pass;
-    if (forceSame) {
-      pass = n.a == groundType && n.b == groundType && n.c == groundType;
-    } else {
-      pass = n.a == groundType || n.b == groundType || n.c == groundType;
-      if (pass && negatingGroundType != E)
-        pass = n.a != negatingGroundType && n.b != negatingGroundType && n.c != negatingGroundType;
-    }
-    if (pass) spawnPillar(*this, pillarTag, gridX, gridY, tilePosition, tileRotation, k.i, k.j, k.angle);
+    if (!levelGrid.inside(gridX + k.i, gridY + k.j)) continue;
+    if (innerCorner(around(levelGrid, gridX, gridY, k.i, k.j), groundType, negatingGroundType, forceSame))
+      spawnPillar(*this, pillarTag, gridX, gridY, tilePosition, tileRotation, k.i, k.j, k.angle);
   }
+}
+
+void dressing::spawnEmptyCellCornerPillars(LevelManager& lm, int x, int y, eng::Vec3 p) {
+  // The six calls the drawing pass makes for an empty cell, in their order,
+  // with the cells around its corners read once: spawning never changes
+  // the level grid.
+  std::array<Around, 4> n{};
+  std::array<bool, 4> inside{};
+  for (std::size_t d = 0; d < 4; ++d) {
+    inside[d] = lm.levelGrid.inside(x + kCorners[d].i, y + kCorners[d].j);
+    if (inside[d]) n[d] = around(lm.levelGrid, x, y, kCorners[d].i, kCorners[d].j);
+  }
+  const auto rule = [&](auto test, TileTag tag) {
+    for (std::size_t d = 0; d < 4; ++d)
+      if (inside[d] && test(n[d])) spawnPillar(lm, tag, x, y, p, {}, kCorners[d].i, kCorners[d].j, kCorners[d].angle);
+  };
+  using T = TileType;
+  rule([](const Around& a) { return outerCorner(a, T::MainRoom); }, TileTag::MainRoom_CPillar);
+  rule([](const Around& a) { return outerCorner(a, T::StandardRoom); }, TileTag::StandardRoom_CPillar);
+  rule([](const Around& a) { return outerCorner(a, T::Hallway); }, TileTag::Hallway_CPillar);
+  rule([](const Around& a) { return innerCorner(a, T::MainRoom, T::Empty, false); }, TileTag::MainRoom_CPillar);
+  rule([](const Around& a) { return innerCorner(a, T::StandardRoom, T::MainRoom, false); },
+       TileTag::StandardRoom_CPillar);
+  rule([](const Around& a) { return innerCorner(a, T::Hallway, T::Empty, true); }, TileTag::Hallway_CPillar);
 }
 
 void LevelManager::SpawnInternalCornerPillar(TileTag pillarTag, std::int32_t gridX, std::int32_t gridY,

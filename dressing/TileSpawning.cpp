@@ -43,55 +43,93 @@ Offsets offsetsOf(const GONode& n) {
   return o;
 }
 
-}  // namespace
+// Under a root object without a placement of its own, local placement is
+// world placement, and the copy can be placed in local terms directly.
+bool isUntransformedRoot(const eng::Transform& t) {
+  return !t.parent() && t.localPosition() == eng::Vec3::zero() && t.localRotation() == eng::Quat::identity() &&
+         t.localScale() == eng::Vec3::one();
+}
 
-eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const QuarrowTransform* parentTransform,
-                                                eng::Vec3 tilePosition, eng::Vec3 tileRotation, std::int32_t gridX,
-                                                std::int32_t gridY) {
-  if (!goNode.tilePrefab) return nullptr;
-  // A name missing from the library spawns nothing, like no template; the
-  // theme loader reports such names when it is given the library.
-  const eng::TemplateLibrary& library = eng::templates();
-  if (!library.has(*goNode.tilePrefab)) return nullptr;
-  eng::SceneObject* copy = library.instantiate(*goNode.tilePrefab);
-  if (!copy) return nullptr;
-
-  const Offsets o = offsetsOf(goNode);
-  eng::Transform& t = copy->transform();
-  const bool fromParent = goNode.inheritParentOffset && parentTransform;
-  if (fromParent) {
-    t.setPosition(parentTransform->position);
-    t.setRotation(eng::Quat::euler(parentTransform->rotation));
-    t.setLocalScale(parentTransform->scale);
-  } else {
-    t.setPosition(tilePosition);
-  }
-  t.setParent(&transform(), true);
-
-  eng::Vec3 e = t.localEulerAngles() + o.dr;
-  if (!fromParent) e += tileRotation;
-  if (goNode.invertRotation) {
+// The rotation of a copy: its Euler angles (read back in [0, 360)) plus the
+// node's rotation offset, plus the tile's turn when placed from the tile, the
+// yaw (3D) or roll (2D) negated when the node inverts it.
+eng::Vec3 finalEuler(eng::Vec3 readBack, const Offsets& o, bool addTileTurn, eng::Vec3 tileRotation, bool invert,
+                     bool is2D) {
+  eng::Vec3 e = readBack + o.dr;
+  if (addTileTurn) e += tileRotation;
+  if (invert) {
     if (is2D)
       e.z = -e.z;
     else
       e.y = -e.y;
   }
-  t.setLocalEulerAngles(e);
-  // The offset runs along the copy's own axes, turned but not scaled.
-  if (!(o.dp == eng::Vec3::zero())) t.translate(t.rotation() * o.dp);
-  t.setLocalScale(eng::scale(o.ds, t.localScale()));
+  return e;
+}
+
+}  // namespace
+
+// A copy of the template, at the template's own placement, is placed: at the
+// parent record (position, rotation and scale) when the node inherits it and
+// there is one, else at the tile position keeping the template's rotation
+// and scale; made a child of this object keeping its world placement; turned
+// by its rotation offset (and the tile's turn when placed from the tile);
+// moved by its position offset along its own axes; scaled by its scale
+// factors; flagged static; and it marks its footprint and gets its stamp
+// when the node asks for them.
+eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const QuarrowTransform* parentTransform,
+                                                eng::Vec3 tilePosition, eng::Vec3 tileRotation, std::int32_t gridX,
+                                                std::int32_t gridY) {
+  if (!goNode.tilePrefab) return nullptr;
+  // A name missing from the library spawns nothing, like no template (the
+  // library logs the name); the theme loader refuses such names up front
+  // when it is given the library.
+  eng::SceneObject* copy = eng::templates().instantiate(*goNode.tilePrefab);
+  if (!copy) return nullptr;
+
+  const Offsets o = offsetsOf(goNode);
+  dressing::SpawnScratch& s = dressing::spawnScratch();
+  dressing::RotationMemo& memo = s.rotations;
+  eng::Transform& t = copy->transform();
+  eng::Transform& parent = transform();
+  const bool fromParent = goNode.inheritParentOffset && parentTransform;
+
+  if (isUntransformedRoot(parent)) {
+    // Base placement, already in the parent's terms.
+    eng::Vec3 position = fromParent ? parentTransform->position : tilePosition;
+    const eng::Quat base = fromParent ? memo.fromEuler(parentTransform->rotation) : t.localRotation();
+    const eng::Vec3 baseScale = fromParent ? parentTransform->scale : t.localScale();
+    t.setParent(&parent, false);
+    const eng::Quat rotation = memo.fromEuler(
+        finalEuler(memo.toEuler(base), o, !fromParent, tileRotation, goNode.invertRotation, is2D));
+    // The offset runs along the copy's own axes, turned but not scaled.
+    if (!(o.dp == eng::Vec3::zero())) position += rotation * o.dp;
+    t.setLocalPosition(position);
+    t.setLocalRotation(rotation);
+    t.setLocalScale(eng::scale(o.ds, baseScale));
+  } else {
+    if (fromParent) {
+      t.setPosition(parentTransform->position);
+      t.setRotation(memo.fromEuler(parentTransform->rotation));
+      t.setLocalScale(parentTransform->scale);
+    } else {
+      t.setPosition(tilePosition);
+    }
+    t.setParent(&parent, true);
+    t.setLocalRotation(memo.fromEuler(
+        finalEuler(memo.toEuler(t.localRotation()), o, !fromParent, tileRotation, goNode.invertRotation, is2D)));
+    if (!(o.dp == eng::Vec3::zero())) t.translate(t.rotation() * o.dp);
+    t.setLocalScale(eng::scale(o.ds, t.localScale()));
+  }
   copy->setStatic(goNode.isStatic);
 
   if (goNode.markOnCustomTileTypeMap)
-    MarkCustomTileType(gridX, gridY, goNode.customTilePattern, eng::roundToInt(t.localEulerAngles().y));
+    MarkCustomTileType(gridX, gridY, goNode.customTilePattern, eng::roundToInt(memo.toEuler(t.localRotation()).y));
   if (goNode.addTileObject) {
     const std::int32_t room = roomGrid.inside(gridX, gridY) ? roomGrid(gridX, gridY) : -1;
     copy->addComponent<TileObject>(Coord(gridX, gridY), room);
   }
-  if (dressing::SpawnRecorder* recorder = dressing::SpawnRecorder::active()) {
-    const dressing::SpawnScratch& s = dressing::spawnScratch();
+  if (dressing::SpawnRecorder* recorder = dressing::SpawnRecorder::active())
     recorder->add(*copy, s.depth > 0 ? s.rootNode : -1, Coord(gridX, gridY));
-  }
   return copy;
 }
 
@@ -101,7 +139,8 @@ QuarrowTransform LevelManager::CreateEmptyNode(const GONode& goNode, const Quarr
   QuarrowTransform t(eng::Vec3::zero(), eng::Vec3::zero(), eng::Vec3::zero());
   const Offsets o = offsetsOf(goNode);
   if (goNode.inheritParentOffset && parentTransform) {
-    t.position = parentTransform->position + eng::Quat::euler(parentTransform->rotation) * o.dp;
+    const eng::Quat turn = dressing::spawnScratch().rotations.fromEuler(parentTransform->rotation);
+    t.position = parentTransform->position + turn * o.dp;
     t.rotation = parentTransform->rotation + o.dr;
     t.scale = eng::scale(o.ds, parentTransform->scale);
   } else {

@@ -11,6 +11,17 @@
 #include "engine/core/SceneObject.h"
 #include "generation/LevelManager.h"
 
+namespace {
+
+// The layout builder as a LevelBuilder_01, or null: the designer-set one,
+// else the one on the level manager's own object.
+LevelBuilder_01* roomBuilder(LevelManager& lm) {
+  LBuilder* b = lm.levelBuilder ? lm.levelBuilder.get() : lm.sceneObject().getComponent<LBuilder>();
+  return dynamic_cast<LevelBuilder_01*>(b);
+}
+
+}  // namespace
+
 void LevelManager::SpawnExternalWalls(TileTag wallTag, std::int32_t gridX, std::int32_t gridY, eng::Vec3 tilePosition,
                                       eng::Vec3 tileRotation) {
   for (const dressing::Side& side : dressing::kSides) {
@@ -35,8 +46,7 @@ void LevelManager::SpawnDoorsAndInternalWalls(TileTag doorTag, TileTag wallTag, 
     const int other = roomGrid(nx, ny);
     if (other < 0 || other == own) continue;
     if (!builderTaken) {
-      LBuilder* b = levelBuilder ? levelBuilder.get() : sceneObject().getComponent<LBuilder>();
-      builder = dynamic_cast<LevelBuilder_01*>(b);
+      builder = roomBuilder(*this);
       builderTaken = true;
     }
     if (!builder) return;

@@ -19,10 +19,14 @@ std::string themeSummary(const LevelTheme& theme) {
     }
   }
   const std::size_t customTags = theme.customTileTagFile ? theme.customTileTagFile->customTitleTags.size() : 0;
-  return std::to_string(theme.nodes.size()) + " nodes (" + std::to_string(tagRoots) + " tag roots, " +
-         std::to_string(customRoots) + " custom tag roots, " + std::to_string(objectNodes) + " object nodes, " +
-         std::to_string(groupingNodes) + " grouping nodes), " + std::to_string(customTags) + " custom tags, " +
-         std::to_string(templates.size()) + " templates";
+  auto count = [](std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  return count(theme.nodes.size(), "node", "nodes") + " (" + count(tagRoots, "tag root", "tag roots") + ", " +
+         count(customRoots, "custom tag root", "custom tag roots") + ", " +
+         count(objectNodes, "object node", "object nodes") + ", " +
+         count(groupingNodes, "grouping node", "grouping nodes") + "), " +
+         count(customTags, "custom tag", "custom tags") + ", " + count(templates.size(), "template", "templates");
 }
 
 int checkTheme(const std::string& nameOrPath, std::ostream& out) {

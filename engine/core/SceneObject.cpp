@@ -34,6 +34,8 @@ void SceneObject::onHierarchyActiveChanged(bool wasActive) {
 void SceneObject::attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.owner_ = this;
+  // Objects with components usually get several: one allocation for the first few.
+  if (components_.empty()) components_.reserve(4);
   components_.push_back(std::move(c));
   ref.onAttach();
   if (auto* b = asBehaviour(&ref)) engine_->registerBehaviour(*b);

@@ -49,13 +49,14 @@ class Drawing : public DressingFixture {
     return *theme->customTileTagFile;
   }
   int customRoot(int tagIndex, const std::string& templateName, bool clear = false) {
-    CTTNode root;
+    const int r = static_cast<int>(theme->nodes.size());
+    CTTNode& root = std::get<CTTNode>(theme->nodes.emplace_back(std::in_place_type<CTTNode>));
+    root.index = r;
     root.customTileTagIndex = tagIndex;
     root.clearPrevCustomTileTypes = clear;
-    const int r = add(root);
     GONode n = object(tpl(templateName));
     n.alwaysPlace = true;
-    add(n, {r});
+    add(std::move(n), {r});
     return r;
   }
 };
@@ -119,9 +120,11 @@ TEST_F(Drawing, CellPositionsIn3DAnd2D) {
     manager->is2D = is2D;
     paint(3, 2, 3, 2, TileType::Hallway);
     ASSERT_TRUE(draw());
-    const eng::SceneObject* floor = spawned().front();
-    EXPECT_EQ(floor->name(), "dt_Hallway_Floor");
-    EXPECT_EQ(floor->transform().position(), is2D ? eng::Vec3(36, -24, 0) : eng::Vec3(36, 0, 24));
+    const auto objs = spawned();
+    const auto floor = std::find_if(objs.begin(), objs.end(),
+                                    [](const eng::SceneObject* o) { return o->name() == "dt_Hallway_Floor"; });
+    ASSERT_NE(floor, objs.end());
+    EXPECT_EQ((*floor)->transform().position(), is2D ? eng::Vec3(36, -24, 0) : eng::Vec3(36, 0, 24));
   }
 }
 
@@ -172,7 +175,8 @@ TEST_F(Drawing, DoorMarksReplaceObstacleMarksBeforeTheirDraw) {
   EXPECT_EQ(drawsSince(before), 1);
   const auto obstacle = [&](int x, int y) {
     const auto n = at(x, y);
-    return std::count(n.begin(), n.end(), "dt_Permanent_Obstacles") + std::count(n.begin(), n.end(), "dt_Temporary_Obstacles");
+    return std::count(n.begin(), n.end(), "dt_Permanent_Obstacles") +
+           std::count(n.begin(), n.end(), "dt_Temporary_Obstacles");
   };
   EXPECT_EQ(obstacle(2, 1), 0);
   EXPECT_EQ(obstacle(3, 1), 0);

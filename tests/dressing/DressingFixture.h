@@ -63,16 +63,20 @@ class DressingFixture : public ::testing::Test {
     return name;
   }
 
-  // Appends a node to the theme (its index set to its position) and lists it
-  // under the given parents; returns its position.
-  int add(ThemeNode node, std::initializer_list<int> parents = {}) {
+  // Appends a node (a TTNode, CTTNode or GONode) to the theme, its index set
+  // to its position, and lists it under the given parents; returns its position.
+  template <class Node>
+  int add(Node node, std::initializer_list<int> parents = {}) {
     const int index = static_cast<int>(theme->nodes.size());
-    asLTNode(node).index = index;
-    theme->nodes.push_back(std::move(node));
+    node.index = index;
+    theme->nodes.emplace_back(std::in_place_type<Node>, std::move(node));
     for (int p : parents) link(p, index);
     return index;
   }
-  int add(ThemeNode node, TileTag parent) { return add(std::move(node), {static_cast<int>(parent)}); }
+  template <class Node>
+  int add(Node node, TileTag parent) {
+    return add(std::move(node), {static_cast<int>(parent)});
+  }
   void link(int parent, int child) {
     auto& children = asLTNode(theme->nodes[static_cast<std::size_t>(parent)]).children;
     if (!children) children.emplace();

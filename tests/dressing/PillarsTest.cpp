@@ -91,6 +91,47 @@ TEST_F(Pillars, InnerCornerOfAnLShapedRoom) {
             inner.end());
 }
 
+TEST_F(Pillars, ThePassPlacesTheCornerPillarsOfTheSixCornerCallsOnRandomGrids) {
+  const std::vector<TileTag> corners{TileTag::MainRoom_CPillar, TileTag::StandardRoom_CPillar,
+                                     TileTag::Hallway_CPillar};
+  const TileType kinds[] = {TileType::Empty,        TileType::Empty,    TileType::MainRoom,
+                            TileType::StandardRoom, TileType::Hallway,  TileType::MainRoom_Center};
+  eng::Random pick(99);
+  std::size_t placed = 0;
+  for (int round = 0; round < 20; ++round) {
+    SetUp();
+    grid(9, 9);
+    for (int x = 1; x < 8; ++x)
+      for (int y = 1; y < 8; ++y) manager->levelGrid(x, y) = kinds[pick.range(0, 6)];
+    const auto byPass = drawPillars(corners);
+
+    std::vector<Pillar> byCalls;
+    dressing::SpawnRecorder recorder;
+    {
+      dressing::SpawnRecorder::Install install(recorder);
+      using T = TileType;
+      for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y) {
+          if (manager->levelGrid(x, y) != T::Empty) continue;
+          const eng::Vec3 p = dressing::tilePosition(*manager, x, y);
+          manager->SpawnRoomCornerPillar(T::MainRoom, TileTag::MainRoom_CPillar, x, y, p, {});
+          manager->SpawnRoomCornerPillar(T::StandardRoom, TileTag::StandardRoom_CPillar, x, y, p, {});
+          manager->SpawnRoomCornerPillar(T::Hallway, TileTag::Hallway_CPillar, x, y, p, {});
+          manager->SpawnRoomInvCornerPillar(T::MainRoom, T::Empty, TileTag::MainRoom_CPillar, x, y, p, {}, false);
+          manager->SpawnRoomInvCornerPillar(T::StandardRoom, T::MainRoom, TileTag::StandardRoom_CPillar, x, y, p, {},
+                                            false);
+          manager->SpawnRoomInvCornerPillar(T::Hallway, T::Empty, TileTag::Hallway_CPillar, x, y, p, {}, true);
+        }
+    }
+    for (const dressing::SpawnedObject& o : dressing::buildSpawnReport(*manager, recorder).list)
+      byCalls.push_back({*o.tag, o.cell, o.position - dressing::tilePosition(*manager, o.cell.x, o.cell.y),
+                         o.eulerAngles.y});
+    EXPECT_EQ(byPass, byCalls) << "round " << round;
+    placed += byPass.size();
+  }
+  EXPECT_GT(placed, 100u);
+}
+
 TEST_F(Pillars, CornerTestsOfTheOperations) {
   using T = TileType;
   struct Case {

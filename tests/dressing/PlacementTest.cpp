@@ -117,6 +117,23 @@ TEST_F(Placement, RotationFromTemplateOffsetTileAndInversion) {
   EXPECT_TRUE(near(t.localScale(), {1, 2, 1}));
 }
 
+TEST_F(Placement, UnderAPlacedLevelManagerTheTilePositionIsWorldAndTheTurnLocal) {
+  // The manager's object stands at (100, 0, 0), turned by 90 and scaled by 2.
+  manager->transform().setLocalPosition({100, 0, 0});
+  manager->transform().setLocalEulerAngles({0, 90, 0});
+  manager->transform().setLocalScale({2, 2, 2});
+  GONode n = always(object(tpl("dt_W")));
+  n.position = {0, 0, 1};
+  add(n, TileTag::Exit);
+  spawnTag(TileTag::Exit, 0, 0, {12, 0, 0}, {0, 90, 0});
+  const eng::Transform& t = spawned()[0]->transform();
+  // The copy's local yaw, read after parenting, is 270; the tile adds 90.
+  EXPECT_TRUE(near(t.localEulerAngles(), {0, 0, 0}));
+  EXPECT_TRUE(near(t.eulerAngles(), {0, 90, 0}));
+  EXPECT_TRUE(near(t.position(), {13, 0, 0})) << "the offset runs along the copy's own forward axis, unscaled";
+  EXPECT_TRUE(near(t.lossyScale(), {1, 1, 1}));
+}
+
 TEST_F(Placement, OffsetRunsAlongTheCopysAxesAndScalesMultiply) {
   GONode n = always(object(tpl("dt_O")));
   n.position = {0, 0, 2};
@@ -156,7 +173,8 @@ std::vector<Coord> marked(const LevelManager& lm, int x, int y) {
   std::vector<Coord> out;
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx)
-      if (lm.levelCustomTypeGrid.inside(x + dx, y + dy) && lm.levelCustomTypeGrid(x + dx, y + dy) == TileType::CustomType)
+      if (lm.levelCustomTypeGrid.inside(x + dx, y + dy) &&
+          lm.levelCustomTypeGrid(x + dx, y + dy) == TileType::CustomType)
         out.push_back({dx, dy});
   return out;
 }

@@ -1,0 +1,114 @@
+// The default 3D theme dresses every level of many seeds into a playable
+// level: doors where hallways meet rooms, exactly one "Respawn" object on
+// the entrance, and enemy spawn points inside rooms.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "apps/dungeon/LevelRun.h"
+#include "content/GameTheme.h"
+#include "dressing/LevelTheme.h"
+#include "dressing/SpawnReport.h"
+
+namespace {
+
+std::shared_ptr<const LevelTheme> theme(const char* name) {
+  ThemeLoadResult r = content::loadGameTheme(name);
+  if (!r.ok()) ADD_FAILURE() << r.faultText();
+  return r.ok() ? std::make_shared<const LevelTheme>(std::move(*r.theme)) : nullptr;
+}
+
+bool isRoomKind(TileType t) {
+  return t == TileType::MainRoom || t == TileType::MainRoom_Center || t == TileType::StandardRoom ||
+         t == TileType::StandardRoom_Center || t == TileType::Entrance || t == TileType::Exit;
+}
+
+// The grid cell under a world position of a 3D level.
+Coord cellAt(const LevelManager& lm, eng::Vec3 p) {
+  return {static_cast<int>(std::lround(p.x / lm.tileSizeX)), static_cast<int>(std::lround(p.z / lm.tileSizeY))};
+}
+
+TEST(DressedLevels, EveryLevelHasDoorsOneRespawnAndSpawnPoints) {
+  auto greybox = theme("greybox_3d");
+  ASSERT_TRUE(greybox);
+  dungeon::LevelRun run;
+  run.setTheme(greybox);
+  const dungeon::GenerationSettings settings;
+  for (int seed = 1; seed <= 100; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    dungeon::RunResult r = run.generate(settings, seed, 1000);
+    ASSERT_TRUE(r.ok) << r.failure;
+    ASSERT_TRUE(r.dressed);
+    const LevelManager& lm = run.manager();
+
+    const auto& addon = lm.levelAddonGrid.cells();
+    EXPECT_NE(std::count(addon.begin(), addon.end(), TileType::Door), 0);
+    EXPECT_NE(std::count(addon.begin(), addon.end(), TileType::HallwayDoor), 0);
+    const auto respawns = run.engine().findObjectsWithTag("Respawn");
+    ASSERT_EQ(respawns.size(), 1u);
+    const Coord entrance = cellAt(lm, respawns[0]->transform().position());
+    EXPECT_EQ(lm.levelGrid(entrance.x, entrance.y), TileType::Entrance);
+
+    const auto spawnPoints = run.engine().findObjectsWithTag("EnemySpawnPoint");
+    EXPECT_FALSE(spawnPoints.empty());
+    for (eng::SceneObject* p : spawnPoints) {
+      const Coord c = cellAt(lm, p->transform().position());
+      ASSERT_TRUE(lm.levelGrid.inside(c.x, c.y));
+      EXPECT_TRUE(isRoomKind(lm.levelGrid(c.x, c.y))) << "spawn point at " << c.x << "," << c.y;
+    }
+
+    const dressing::SpawnReport report = dressing::buildSpawnReport(lm, run.spawns());
+    auto spawned = [&](const char* tag) {
+      auto it = report.perTag.find(tag);
+      return it == report.perTag.end() ? std::size_t{0} : it->second;
+    };
+    EXPECT_GT(spawned("MainRoom_Door") + spawned("StandardRoom_Door"), 0u);
+  }
+}
+
+// One seed and theme give the same objects in the same places, run after run.
+TEST(DressedLevels, ASeedDressesTheSameWayTwice) {
+  auto greybox = theme("greybox_3d");
+  ASSERT_TRUE(greybox);
+  std::vector<dressing::SpawnedObject> first;
+  for (int round = 0; round < 2; ++round) {
+    dungeon::LevelRun run;
+    run.setTheme(greybox);
+    ASSERT_TRUE(run.generate({}, 4242, 1000).dressed);
+    const auto list = dressing::buildSpawnReport(run.manager(), run.spawns()).list;
+    ASSERT_FALSE(list.empty());
+    if (round == 0) {
+      first = list;
+      continue;
+    }
+    ASSERT_EQ(list.size(), first.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      EXPECT_EQ(list[i].templateName, first[i].templateName) << i;
+      EXPECT_EQ(list[i].position, first[i].position) << i;
+      EXPECT_EQ(list[i].eulerAngles, first[i].eulerAngles) << i;
+    }
+  }
+}
+
+// The flat theme dresses a 2D level, with its one entrance in the x-y plane.
+TEST(DressedLevels, TheFlatThemeDressesA2DLevel) {
+  auto flat = theme("greybox_2d");
+  ASSERT_TRUE(flat);
+  dungeon::LevelRun run;
+  run.setTheme(flat);
+  dungeon::GenerationSettings settings;
+  settings.is2D = true;
+  ASSERT_TRUE(run.generate(settings, 7, 1000).dressed);
+  const auto respawns = run.engine().findObjectsWithTag("Respawn");
+  ASSERT_EQ(respawns.size(), 1u);
+  const eng::Vec3 p = respawns[0]->transform().position();
+  const LevelManager& lm = run.manager();
+  EXPECT_EQ(lm.levelGrid(static_cast<int>(std::lround(p.x / lm.tileSizeX)),
+                         static_cast<int>(std::lround(-p.y / lm.tileSizeY))),
+            TileType::Entrance);
+  EXPECT_FALSE(run.engine().findObjectsWithTag("EnemySpawnPoint").empty());
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The dungeon program as a user runs it: dressed JSON output with a
+// consistent objects block, theme checks and refused input.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int code = -1;
+  std::string out, err;
+};
+
+std::string readText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class DungeonCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dungeon_cli_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs the program with the arguments (already quoted for the shell).
+  Outcome run(const std::string& args) {
+    const fs::path out = dir_ / "out", err = dir_ / "err";
+    const std::string cmd = std::string("'") + DG_DUNGEON_BIN + "' " + args + " >'" + out.string() + "' 2>'" +
+                            err.string() + "'";
+    const int status = std::system(cmd.c_str());
+    Outcome r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = readText(out);
+    r.err = readText(err);
+    return r;
+  }
+  fs::path write(const std::string& name, const std::string& text) {
+    fs::path p = dir_ / name;
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+  }
+
+  fs::path dir_;
+};
+
+std::size_t sum(const nlohmann::json& counts) {
+  std::size_t n = 0;
+  for (const auto& [k, v] : counts.items()) n += v.get<std::size_t>();
+  return n;
+}
+
+TEST_F(DungeonCli, DressedJsonCountsEveryObjectOnce) {
+  Outcome r = run("generate --seed 5 --theme greybox_3d --format json --objects");
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto level = nlohmann::json::parse(r.out);
+  const auto& objects = level.at("objects");
+  const std::size_t total = objects.at("total").get<std::size_t>();
+  EXPECT_GT(total, 0u);
+  EXPECT_EQ(objects.at("perTag").size(), 26u);
+  EXPECT_EQ(total, sum(objects.at("perTag")) + sum(objects.at("perCustomTag")));
+  EXPECT_EQ(total, sum(objects.at("perTemplate")));
+  EXPECT_EQ(objects.at("perCustomTag").size(), 3u);
+  const auto& list = objects.at("list");
+  ASSERT_EQ(list.size(), total);
+  std::size_t stamped = 0, custom = 0;
+  for (const auto& o : list) {
+    for (const char* key : {"template", "tag", "custom", "cell", "position", "rotation", "scale", "static"})
+      ASSERT_TRUE(o.contains(key)) << key << " missing in " << o.dump();
+    stamped += o.contains("tileObject");
+    custom += o.at("custom").get<bool>();
+  }
+  EXPECT_GT(stamped, 0u);
+  EXPECT_EQ(custom, sum(objects.at("perCustomTag")));
+  // The grids were read after the drawing pass: walls and doors are marked.
+  bool walls = false, doors = false;
+  for (const auto& column : level.at("levelAddonGrid"))
+    for (int v : column) {
+      walls |= v == 6;
+      doors |= v == 12;
+    }
+  EXPECT_TRUE(walls && doors);
+}
+
+TEST_F(DungeonCli, UndressedJsonHasNoObjectsAndDressedAsciiShowsMarks) {
+  Outcome plain = run("generate --seed 5 --format json");
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  EXPECT_FALSE(nlohmann::json::parse(plain.out).contains("objects"));
+  Outcome ascii = run("generate --seed 5 --theme greybox_3d");
+  ASSERT_EQ(ascii.code, 0) << ascii.err;
+  const std::string grid = ascii.out.substr(0, ascii.out.find("\n\n"));
+  for (char mark : {'#', 'D', 'd'}) EXPECT_NE(grid.find(mark), std::string::npos) << mark;
+}
+
+TEST_F(DungeonCli, CheckThemeReportsFaultsOnePerLine) {
+  Outcome ok = run("check-theme greybox_2d");
+  EXPECT_EQ(ok.code, 0) << ok.out << ok.err;
+  EXPECT_NE(ok.out.find("valid"), std::string::npos);
+
+  // Too few nodes and an unknown field: two faults, each naming the file.
+  const fs::path broken = write("broken.json", R"({"version": 1, "colour": "red", "nodes": []})");
+  Outcome bad = run("check-theme '" + broken.string() + "'");
+  EXPECT_EQ(bad.code, 2);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = bad.out.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(bad.out.substr(at, end - at));
+  ASSERT_GE(lines.size(), 2u) << bad.out;
+  for (const std::string& line : lines) EXPECT_EQ(line.rfind("broken.json: ", 0), 0u) << line;
+}
+
+TEST_F(DungeonCli, BadInputIsRefusedBeforeAnyWork) {
+  const fs::path broken = write("broken.json", R"({"version": 1, "nodes": []})");
+  const fs::path unknownTemplate = write("unknown.json", [] {
+    nlohmann::json nodes = nlohmann::json::array();
+    for (int i = 0; i < 26; ++i) nodes.push_back({{"type", "TTNode"}, {"index", i}});
+    nodes[0]["children"] = {26};
+    nodes.push_back({{"type", "GONode"}, {"index", 26}, {"gameObjectTile", true}, {"tilePrefab", "NoSuchPiece"}});
+    return nlohmann::json{{"version", 1}, {"nodes", nodes}}.dump();
+  }());
+  struct Case {
+    std::string args, says;
+  };
+  const std::vector<Case> cases = {
+      {"generate --theme '" + broken.string() + "' --format json", "broken.json"},
+      {"generate --theme '" + unknownTemplate.string() + "'", "NoSuchPiece"},
+      {"generate --theme no_such_theme", "no_such_theme"},
+      {"generate --objects --format json", "--objects needs --theme"},
+      {"generate --theme greybox_3d --objects", "--objects needs --format json"},
+      {"generate --rooms 0", "--rooms"},
+      {"generate --seed x", "--seed"},
+      {"check-theme '" + (dir_ / "missing.json").string() + "'", "missing.json"},
+      {"check-theme", "theme"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = run(c.args);
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_NE((r.out + r.err).find(c.says), std::string::npos) << c.args << "\n" << r.out << r.err;
+    if (c.args.rfind("generate", 0) == 0) {
+      EXPECT_TRUE(r.out.empty()) << c.args;
+    }
+  }
+}
+
+}  // namespace
