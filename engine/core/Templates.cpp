@@ -1,5 +1,7 @@
 #include "engine/core/Templates.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -12,14 +14,13 @@ void TemplateLibrary::add(const std::string& name, Builder build, Vec3 position,
 std::vector<std::string> TemplateLibrary::names() const {
   std::vector<std::string> out;
   for (auto& [k, v] : templates_) out.push_back(k);
+  std::sort(out.begin(), out.end());
   return out;
 }
 
-SceneObject* TemplateLibrary::build(const std::string& name, const Entry& e, Transform* parent) const {
-  Engine& eng = Engine::current();
-  Engine::BuildScope scope(eng);
-  SceneObject& root = eng.createObject(name);
-  if (parent) root.transform().setParent(parent, true);
+// The callers hold the build scope, so the copy's scripts wake once it is whole.
+SceneObject* TemplateLibrary::build(const std::string& name, const Entry& e) const {
+  SceneObject& root = Engine::current().createObject(name);
   if (e.build) e.build(root);
   return &root;
 }
@@ -32,7 +33,7 @@ SceneObject* TemplateLibrary::instantiate(const std::string& name, Transform* pa
   }
   const Entry& e = it->second;
   Engine::BuildScope scope(Engine::current());
-  SceneObject* root = build(name, e, nullptr);
+  SceneObject* root = build(name, e);
   root->transform().setPosition(e.position);
   root->transform().setRotation(e.rotation);
   // Placed relative to the parent, as a stored template keeps its local placement.
@@ -48,7 +49,7 @@ SceneObject* TemplateLibrary::instantiate(const std::string& name, Vec3 position
     return nullptr;
   }
   Engine::BuildScope scope(Engine::current());
-  SceneObject* root = build(name, it->second, nullptr);
+  SceneObject* root = build(name, it->second);
   root->transform().setPosition(position);
   root->transform().setRotation(rotation);
   if (parent) root->transform().setParent(parent, true);

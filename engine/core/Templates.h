@@ -4,7 +4,7 @@
 // tree exists) and places it at the template's placement or at a given
 // position and rotation.
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -36,8 +36,8 @@ class TemplateLibrary {
     Vec3 position;
     Quat rotation;
   };
-  SceneObject* build(const std::string& name, const Entry& e, Transform* parent) const;
-  std::map<std::string, Entry> templates_;
+  SceneObject* build(const std::string& name, const Entry& e) const;
+  std::unordered_map<std::string, Entry> templates_;
 };
 
 // The game's template library (the resource store of object templates).

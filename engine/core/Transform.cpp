@@ -28,6 +28,13 @@ Mat4 Transform::localToWorld() const {
   return parent_ ? parent_->localToWorld() * local : local;
 }
 
+bool Transform::isPlainChain() const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (!(t->localPosition_ == Vec3{}) || !(t->localRotation_ == Quat{}) || !(t->localScale_ == Vec3::one()))
+      return false;
+  return true;
+}
+
 Vec3 Transform::position() const {
   return parent_ ? parent_->localToWorld().transformPoint(localPosition_) : localPosition_;
 }
@@ -77,14 +84,18 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
             "'; the parent is unchanged");
     return;
   }
-  Vec3 wp = position();
-  Quat wr = rotation();
-  Vec3 ws = lossyScale();
+  // Between parents that sit at the origin unturned and unscaled, local and
+  // world placement are the same: nothing to convert (the common case of
+  // spawning under a level root).
+  const bool plain = worldPositionStays && (!parent_ || parent_->isPlainChain()) && (!parent || parent->isPlainChain());
+  Vec3 wp = plain ? Vec3{} : position();
+  Quat wr = plain ? Quat{} : rotation();
+  Vec3 ws = plain ? Vec3{} : lossyScale();
   bool wasActive = owner_->activeInHierarchy();
   detachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
-  if (worldPositionStays) {
+  if (worldPositionStays && !plain) {
     setPosition(wp);
     setRotation(wr);
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();

@@ -74,6 +74,8 @@ class Transform {
   friend class SceneObject;
   friend class Engine;
   void detachFromParent();
+  // True when this transform and all its parents have identity placements.
+  bool isPlainChain() const;
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;
