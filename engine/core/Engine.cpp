@@ -23,6 +23,20 @@ struct Running {
   ~Running() { gRunning = saved; }
   Engine* saved;
 };
+
+// Runs one script callback. An error it raises is logged with the script's
+// object and the callback's name, and the frame goes on with the next one:
+// one faulty script must not stop every other.
+template <class F>
+void guarded(const Behaviour& b, const char* callback, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    logLine(std::string(callback) + " of '" + b.sceneObject().name() + "' ended by an error: " + e.what());
+  } catch (...) {
+    logLine(std::string(callback) + " of '" + b.sceneObject().name() + "' ended by an unknown error");
+  }
+}
 }  // namespace
 
 Engine::Engine() : Engine(Config{}) {}
@@ -170,7 +184,7 @@ void Engine::disableBehaviour(Behaviour& b) {
   if (!b.enabledCalled_) return;
   CallbackScope scope(*this);
   b.enabledCalled_ = false;
-  b.onDisable();
+  guarded(b, "onDisable", [&b] { b.onDisable(); });
 }
 
 void Engine::activateSubtree(SceneObject& o) {
@@ -237,14 +251,14 @@ void Engine::frame(float realDelta) {
 
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) b->update();
+    if (b && b->started_ && b->isActiveAndEnabled()) guarded(*b, "update", [b] { b->update(); });
   }
 
   runTasksAndInvokes();
 
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) b->lateUpdate();
+    if (b && b->started_ && b->isActiveAndEnabled()) guarded(*b, "lateUpdate", [b] { b->lateUpdate(); });
   }
 
   forEachSystem([&](EngineSystem& s) { s.animate(); });
@@ -253,7 +267,7 @@ void Engine::frame(float realDelta) {
   forEachSystem([&](EngineSystem& s) { s.beginGui(); });
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) b->onGUI();
+    if (b && b->started_ && b->isActiveAndEnabled()) guarded(*b, "onGUI", [b] { b->onGUI(); });
   }
   forEachSystem([&](EngineSystem& s) { s.endGui(); });
 
@@ -272,7 +286,7 @@ void Engine::runFixedStep() {
   time_.fixedTime += time_.fixedDelta;
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
+    if (b && b->started_ && b->isActiveAndEnabled()) guarded(*b, "fixedUpdate", [b] { b->fixedUpdate(); });
   }
   forEachSystem([&](EngineSystem& s) { s.physicsStep(time_.fixedDelta); });
   time_.inFixedStep = false;
@@ -286,7 +300,7 @@ void Engine::runPendingStarts() {
     if (b->started_ || b->destroyRequested()) continue;
     if (!b->isActiveAndEnabled()) continue;  // queued again when enabled
     b->started_ = true;
-    b->start();
+    guarded(*b, "start", [b] { b->start(); });
   }
   startQueue_.clear();
 }
@@ -443,7 +457,7 @@ void Engine::runTasksAndInvokes() {
     auto it = b->calls_.find(inv.name);
     if (it != b->calls_.end()) {
       auto fn = it->second;  // the call may re-register itself
-      fn();
+      guarded(*b, inv.name.c_str(), fn);
     }
   }
 }
@@ -487,7 +501,7 @@ void Engine::destroyObjectNow(SceneObject& root) {
       for (Behaviour* b : behavioursOf(*o)) disableBehaviour(*b);
     for (SceneObject* o : batch)
       for (Behaviour* b : behavioursOf(*o)) {
-        if (b->awoken_) b->onDestroy();
+        if (b->awoken_) guarded(*b, "onDestroy", [b] { b->onDestroy(); });
         stopTasksOf(*b);
         cancelInvoke(*b, nullptr);
       }
@@ -523,7 +537,7 @@ void Engine::destroyComponentNow(Component& c) {
   CallbackScope scope(*this);
   if (auto* b = asBehaviour(&c)) {
     disableBehaviour(*b);
-    if (b->awoken_) b->onDestroy();
+    if (b->awoken_) guarded(*b, "onDestroy", [b] { b->onDestroy(); });
     stopTasksOf(*b);
     cancelInvoke(*b, nullptr);
     auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
