@@ -1,8 +1,10 @@
 // The game. Runs in a window, or headless for tests and benchmarks.
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -72,6 +74,18 @@ int main(int argc, char** argv) {
       window = std::make_unique<eng::Window>(windowOptions);
     } catch (const eng::WindowError& e) {
       std::fprintf(stderr, "game: %s (use --headless to run without a window)\n", e.what());
+      return 2;
+    }
+    // Without a display SDL falls back to a driver that draws nowhere. That
+    // serves screenshots and timed runs; an open-ended session would run
+    // invisibly forever, so it is refused unless the driver was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+    if (invisible && frames == 0 && !std::getenv("SDL_VIDEODRIVER")) {
+      std::fprintf(stderr,
+                   "game: no display was found (video driver '%s'); start it in a desktop session, "
+                   "or use --headless, or --frames N with --screenshot FILE\n",
+                   driver);
       return 2;
     }
   }
