@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev libepoxy-dev libimgui-dev libstb-dev
   libbullet-dev libbox2d-dev librecast-dev
   nlohmann-json3-dev libcli11-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri python3
 )
 
 missing=()
