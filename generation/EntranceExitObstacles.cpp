@@ -39,7 +39,7 @@ struct InteriorMasks {
     Mask reach = bit(anchor.x, anchor.y) & free;
     for (;;) {
       Mask grown = (reach | ((reach & notTop) << 1) | ((reach & notBottom) >> 1) | (reach << H) | (reach >> H)) & free;
-      if (grown == reach) return reach;
+      if (grown == reach || grown == free) return grown;
       reach = grown;
     }
   }
@@ -174,6 +174,8 @@ Grid<bool> LevelBuilder_01::FindObstaclePositions(int roomSizeX, int roomSizeY, 
       }
       const Mask withC = obstacles | m.bit(c.x, c.y);
       const Mask free = m.all & ~withC;
+      // Compared with the count of kept obstacles, as the fill does (above 100
+      // percent a retried cell can leave that count apart from the map).
       if (popcount(m.reachable(free, anchor)) == roomSizeX * roomSizeY - (count + 1)) {
         obstacles = withC;
         map(c.x, c.y) = true;
