@@ -140,41 +140,37 @@ void LevelManager::SpawnTile(std::int32_t parentNodeIndex, eng::Vec3 tilePositio
   s.pending.resize(base);
 }
 
-const GONode* LevelManager::GetTileNode(std::int32_t parentNodeIndex) {
-  const LevelTheme* theme = levelTheme.get();
-  if (!theme) return nullptr;
-  const LTNode& node = nodeAt(*theme, parentNodeIndex);
-  if (!node.children) return nullptr;
-  SpawnScratch& s = dressing::spawnScratch();
+namespace {
+// Gathers the children of a node that belong to one pick group (single pick:
+// placeSolitary set; several-pick: clear), with their weights, into the
+// scratch lists. False when the node has no children list.
+bool gatherPickGroup(const LevelTheme& theme, std::int32_t parentNodeIndex, bool solitary, SpawnScratch& s) {
+  const LTNode& node = nodeAt(theme, parentNodeIndex);
+  if (!node.children) return false;
   s.candidates.clear();
   s.weights.clear();
   for (std::int32_t c : *node.children) {
-    const GONode& n = childAt(*theme, parentNodeIndex, c);
-    if (!n.alwaysPlace && n.placeSolitary) {
+    const GONode& n = childAt(theme, parentNodeIndex, c);
+    if (!n.alwaysPlace && n.placeSolitary == solitary) {
       s.candidates.push_back(&n);
       s.weights.push_back(n.tileProbability);
     }
   }
-  if (s.candidates.empty()) return nullptr;
+  return true;
+}
+}  // namespace
+
+const GONode* LevelManager::GetTileNode(std::int32_t parentNodeIndex) {
+  const LevelTheme* theme = levelTheme.get();
+  SpawnScratch& s = dressing::spawnScratch();
+  if (!theme || !gatherPickGroup(*theme, parentNodeIndex, true, s) || s.candidates.empty()) return nullptr;
   return s.candidates[static_cast<std::size_t>(Utility::RandomChance(s.weights))];
 }
 
 const GONode* LevelManager::GetNonSolitaryTileNode(std::int32_t parentNodeIndex, bool usePreviousValues) {
   const LevelTheme* theme = levelTheme.get();
-  if (!theme) return nullptr;
-  const LTNode& node = nodeAt(*theme, parentNodeIndex);
-  if (!node.children) return nullptr;
   SpawnScratch& s = dressing::spawnScratch();
-  s.candidates.clear();
-  s.weights.clear();
-  for (std::int32_t c : *node.children) {
-    const GONode& n = childAt(*theme, parentNodeIndex, c);
-    if (!n.alwaysPlace && !n.placeSolitary) {
-      s.candidates.push_back(&n);
-      s.weights.push_back(n.tileProbability);
-    }
-  }
-  if (s.candidates.empty()) return nullptr;
+  if (!theme || !gatherPickGroup(*theme, parentNodeIndex, false, s) || s.candidates.empty()) return nullptr;
   const int i = Utility::RandomChanceCumulative(s.weights, usePreviousValues);
   return i < 0 ? nullptr : s.candidates[static_cast<std::size_t>(i)];
 }
