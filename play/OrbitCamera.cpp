@@ -11,7 +11,16 @@
 
 void OrbitCamera::frame(eng::Vec3 centre, float radius) {
   target = centre;
-  distance = std::clamp(radius * 2.2f, minDistance, maxDistance);
+  // Near the distance at which a sphere of that radius fits the narrower of
+  // the two view angles (a little nearer: a flat level seen from above fills
+  // less than its sphere); a flat view shows twice the radius in height.
+  float fit = radius * 2.2f;
+  if (auto* cam = sceneObject().getComponent<eng::Camera>(); cam && !flat) {
+    const float halfY = cam->fieldOfView * 0.5f * 3.14159265f / 180.0f;
+    const float halfX = std::atan(std::tan(halfY) * std::max(cam->aspect(), 0.1f));
+    fit = radius / std::sin(std::min(halfX, halfY)) * 0.95f;
+  }
+  distance = std::clamp(fit, minDistance, maxDistance);
   apply();
 }
 

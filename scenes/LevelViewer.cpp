@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -82,7 +83,7 @@ void LevelViewer::onGenerationComplete() {
     const eng::Vec3 origin = lm->transform().position();
     const eng::Vec3 centre = is2D ? origin + eng::Vec3(w / 2, -h / 2, 0) : origin + eng::Vec3(w / 2, 0, h / 2);
     cam->flat = is2D;
-    cam->frame(centre, std::max(w, h) * 0.5f);
+    cam->frame(centre, is2D ? std::max(w, h) * 0.5f : 0.5f * std::sqrt(w * w + h * h));
   }
 }
 
