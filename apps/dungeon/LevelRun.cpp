@@ -4,6 +4,21 @@
 
 namespace dungeon {
 
+GenerationSettings::GenerationSettings() {
+  const LevelManager defaults;
+  tileSizeX = defaults.tileSizeX;
+  tileSizeY = defaults.tileSizeY;
+  numberOfRooms = defaults.numberOfRooms;
+  minRoomSize = defaults.minRoomSize;
+  maxRoomSize = defaults.maxRoomSize;
+  percentageMainRooms = defaults.percentageMainRooms;
+  percentageObstacles = defaults.percentageObstacles;
+  percentageTemporaryObstacles = defaults.percentageTemporaryObstacles;
+  percentageCyclical = defaults.percentageCyclical;
+  protectOuterEdgeOfRooms = defaults.protectOuterEdgeOfRooms;
+  is2D = defaults.is2D;
+}
+
 std::string GenerationSettings::validate() const {
   // Each message names the command-line option and the setting behind it.
   auto percent = [](const char* option, const char* name, float v) -> std::string {

@@ -14,19 +14,22 @@
 
 namespace dungeon {
 
-// Every generation setting of the level manager, with its defaults.
+// Every generation setting of the level manager. A new value holds the
+// level manager's own defaults, read from a fresh one, so the two never drift.
 struct GenerationSettings {
-  float tileSizeX = 12;
-  float tileSizeY = 12;
-  int numberOfRooms = 20;
-  int minRoomSize = 4;
-  int maxRoomSize = 8;
-  float percentageMainRooms = 40;
-  float percentageObstacles = 25;
-  float percentageTemporaryObstacles = 50;
-  float percentageCyclical = 15;
-  bool protectOuterEdgeOfRooms = false;
-  bool is2D = false;
+  GenerationSettings();
+
+  float tileSizeX;
+  float tileSizeY;
+  int numberOfRooms;
+  int minRoomSize;
+  int maxRoomSize;
+  float percentageMainRooms;
+  float percentageObstacles;
+  float percentageTemporaryObstacles;
+  float percentageCyclical;
+  bool protectOuterEdgeOfRooms;
+  bool is2D;
 
   // The first fault, naming the setting, or an empty string.
   std::string validate() const;
