@@ -23,7 +23,7 @@ constexpr std::size_t kBlock = 1024;
 
 }  // namespace
 
-AudioSystem::AudioSystem(Engine& engine, AudioOptions options) : engine_(engine), options_(options) {
+AudioSystem::AudioSystem(AudioOptions options) : options_(options) {
   using D = AudioOptions::Device;
   bool wantSdl = options_.device == D::Sdl ||
                  (options_.device == D::Automatic && !options_.headless && !environmentAsksForSilence());
@@ -44,7 +44,7 @@ AudioSystem* AudioSystem::find(const Engine& engine) { return engine.system<Audi
 
 AudioSystem& AudioSystem::install(Engine& engine, AudioOptions options) {
   if (AudioSystem* s = find(engine)) return *s;
-  return engine.addSystem<AudioSystem>(engine, options);
+  return engine.addSystem<AudioSystem>(options);
 }
 
 void AudioSystem::setMasterVolume(float v) { master_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
@@ -75,7 +75,7 @@ void AudioSystem::startVoice(AudioSource& source, AudioClipPtr clip, bool oneSho
   ev.object = source.sceneObject().name();
   ev.volume = voices_.back().voice.gain;
   ev.pitch = source.pitch();
-  ev.time = engine_.time().time;
+  ev.time = engine().time().time;
   ev.audioTime = audioTime();
   ev.oneShot = oneShot;
   ev.loop = voices_.back().voice.loop;
@@ -138,6 +138,6 @@ void AudioSystem::mix(std::size_t frames) {
   std::erase_if(voices_, [](const Entry& e) { return e.voice.ended; });
 }
 
-void AudioSystem::endOfFrame() { mix(device_->framesWanted(engine_.time().unscaledDelta)); }
+void AudioSystem::endOfFrame() { mix(device_->framesWanted(engine().time().unscaledDelta)); }
 
 }  // namespace eng

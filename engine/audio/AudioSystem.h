@@ -63,7 +63,7 @@ struct PlayEvent {
 
 class AudioSystem final : public EngineSystem {
  public:
-  AudioSystem(Engine& engine, AudioOptions options = {});
+  explicit AudioSystem(AudioOptions options = {});
   ~AudioSystem() override;
 
   // The engine's audio system, or nullptr when none is installed.
@@ -124,7 +124,6 @@ class AudioSystem final : public EngineSystem {
   void sync();
   void makeRoom();
 
-  Engine& engine_;
   AudioOptions options_;
   std::unique_ptr<AudioDevice> device_;
   std::vector<Entry> voices_;

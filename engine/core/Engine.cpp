@@ -583,41 +583,23 @@ void Engine::compact() {
 
 // ---------------------------------------------------------------- scene loading
 
+// The scene manager decides which load is due; the engine replaces the
+// objects: every root not marked persistent goes, then the builder runs in a
+// build scope, so the new scripts wake once the whole scene exists.
 void Engine::runSceneLoad() {
-  if (scenes_.pendingLoad_ >= 0) {
-    int idx = scenes_.pendingLoad_;
-    scenes_.pendingLoad_ = -1;
-    scenes_.pendingAsync_.reset();
-    performSceneLoad(idx);
-    return;
-  }
-  if (auto op = scenes_.pendingAsync_) {
-    if (op->progress_ < 0.9f) {
-      op->progress_ = std::min(0.9f, op->progress_ + 0.3f);
-    } else if (op->allowSceneActivation) {
-      scenes_.pendingAsync_.reset();
-      performSceneLoad(op->buildIndex_);
-      op->progress_ = 1.0f;
-      op->done_ = true;
-    }
-  }
-}
-
-void Engine::performSceneLoad(int buildIndex) {
+  const int buildIndex = scenes_.takeDueLoad();
+  if (buildIndex < 0) return;
   std::vector<SceneObject*> roots;
   for (auto& o : objects_)
     if (!o->destroyed_ && !o->transform().parent() && !o->persistent_) roots.push_back(o.get());
   for (SceneObject* r : roots) destroyObjectNow(*r);
   compact();
-  // A copy: the builder may add scenes to the build list while it runs.
-  const SceneManager::Entry entry = scenes_.scenes_.at(static_cast<std::size_t>(buildIndex));
-  scenes_.active_ = {entry.name, buildIndex};
+  const SceneManager::Builder build = scenes_.beginLoad(buildIndex);
   {
     BuildScope scope(*this);
-    if (entry.build) entry.build(*this);
+    if (build) build(*this);
   }
-  const SceneInfo loaded = scenes_.active_;
-  scenes_.sceneLoaded.invoke(loaded);
+  scenes_.finishLoad();
 }
 
 }  // namespace eng

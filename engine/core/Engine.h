@@ -19,8 +19,12 @@
 
 namespace eng {
 
+class Engine;
+
 // A platform piece that takes part in the frame (input, physics, animation,
-// rendering, UI). Each hook runs at its place in the frame order.
+// rendering, UI). Each hook runs at its place in the frame order, and
+// engine() is the engine the system was added to, so a hook never has to
+// look the engine up.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
@@ -31,6 +35,13 @@ class EngineSystem {
   virtual void beginGui() {}
   virtual void endGui() {}
   virtual void endOfFrame() {}
+
+  // Set by Engine::addSystem before the system takes part in any frame.
+  Engine& engine() const { return *engine_; }
+
+ private:
+  friend class Engine;
+  Engine* engine_ = nullptr;
 };
 
 struct TaskRecord {
@@ -127,6 +138,7 @@ class Engine {
   template <class T, class... A>
   T& addSystem(A&&... args) {
     auto s = std::make_unique<T>(std::forward<A>(args)...);
+    s->engine_ = this;
     T& ref = *s;
     systems_.push_back(std::move(s));
     return ref;
@@ -200,7 +212,6 @@ class Engine {
   static void collectSubtree(SceneObject& o, std::vector<SceneObject*>& out);
   void compact();
   void runSceneLoad();
-  void performSceneLoad(int buildIndex);
 
   Config config_;
   Time time_;

@@ -1,5 +1,7 @@
 #include "engine/core/SceneManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -55,6 +57,39 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(int buildIndex) {
   op->buildIndex_ = buildIndex;
   pendingAsync_ = op;
   return op;
+}
+
+int SceneManager::takeDueLoad() {
+  if (pendingLoad_ >= 0) {
+    const int buildIndex = pendingLoad_;
+    pendingLoad_ = -1;
+    pendingAsync_.reset();
+    return buildIndex;
+  }
+  if (!pendingAsync_) return -1;
+  AsyncOperation& op = *pendingAsync_;
+  if (op.progress_ < 0.9f) {
+    op.progress_ = std::min(0.9f, op.progress_ + 0.3f);
+    return -1;
+  }
+  if (!op.allowSceneActivation) return -1;
+  activating_ = std::move(pendingAsync_);
+  return activating_->buildIndex_;
+}
+
+SceneManager::Builder SceneManager::beginLoad(int buildIndex) {
+  const Entry& entry = scenes_.at(static_cast<std::size_t>(buildIndex));
+  active_ = {entry.name, buildIndex};
+  return entry.build;
+}
+
+void SceneManager::finishLoad() {
+  const SceneInfo loaded = active_;
+  sceneLoaded.invoke(loaded);
+  if (auto op = std::move(activating_)) {
+    op->progress_ = 1.0f;
+    op->done_ = true;
+  }
 }
 
 }  // namespace eng

@@ -29,7 +29,6 @@ class AsyncOperation {
   bool allowSceneActivation = true;
 
  private:
-  friend class Engine;
   friend class SceneManager;
   int buildIndex_ = -1;
   float progress_ = 0;
@@ -58,6 +57,19 @@ class SceneManager {
 
  private:
   friend class Engine;
+  // The engine's part of a load, at the end of every frame: takeDueLoad says
+  // which scene to switch to now (-1: none); the engine clears the old
+  // scene, builds the new one with the builder beginLoad hands out, and calls
+  // finishLoad once the new objects exist. A requested load wins over a
+  // background one, which it cancels; a background load climbs by 0.3 a
+  // frame to 0.9 and is due once its activation is allowed.
+  int takeDueLoad();
+  // Marks the scene active; the builder is a copy, since it may add scenes.
+  Builder beginLoad(int buildIndex);
+  // Completes the background load that was switched to, if any, after
+  // firing sceneLoaded.
+  void finishLoad();
+
   struct Entry {
     std::string name;
     Builder build;
@@ -66,6 +78,7 @@ class SceneManager {
   SceneInfo active_;
   int pendingLoad_ = -1;
   std::shared_ptr<AsyncOperation> pendingAsync_;
+  std::shared_ptr<AsyncOperation> activating_;
 };
 
 }  // namespace eng

@@ -15,13 +15,8 @@ InputSystem::InputSystem() {
 }
 
 void InputSystem::input() {
-  Engine* e = Engine::currentOrNull();
-  if (!e) {
-    step(0, 0);
-    return;
-  }
-  step(e->time().unscaledDelta, e->time().frameCount);
-  TouchStick::processAll(*e, *this);
+  step(engine().time().unscaledDelta, engine().time().frameCount);
+  TouchStick::processAll(engine(), *this);
 }
 
 void InputSystem::step(float dt, std::uint64_t frame) {

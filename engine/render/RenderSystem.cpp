@@ -33,7 +33,7 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::render() {
-  Engine& engine = Engine::current();
+  Engine& engine = this->engine();
   if (window_) {
     width_ = window_->drawableWidth();
     height_ = window_->drawableHeight();
@@ -122,7 +122,7 @@ void RenderSystem::renderCamera(Engine& engine, Camera& camera) {
 void RenderSystem::beginGui() {
   if (!gui_) return;
   if (gui_->headless()) gui_->setDisplaySize(width_, height_);
-  gui_->beginFrame(Engine::current().time().unscaledDelta);
+  gui_->beginFrame(engine().time().unscaledDelta);
 }
 
 void RenderSystem::endOfFrame() {

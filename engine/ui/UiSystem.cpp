@@ -18,7 +18,7 @@ UiSystem* UiSystem::current() {
 }
 
 void UiSystem::beginGui() {
-  Engine& e = Engine::current();
+  Engine& e = engine();
   InputSystem* in = e.system<InputSystem>();
   drawn_ = false;
   if (uidraw::frameOpen()) drawCanvases(e, in);
@@ -26,7 +26,7 @@ void UiSystem::beginGui() {
 }
 
 void UiSystem::endGui() {
-  Engine& e = Engine::current();
+  Engine& e = engine();
   InputSystem* in = e.system<InputSystem>();
   if (!drawn_ && uidraw::frameOpen()) drawCanvases(e, in);
   gui_.endFrame();

@@ -1,0 +1,2 @@
+#include "dressing/Theme.h"
+#include "generation/Level.h"

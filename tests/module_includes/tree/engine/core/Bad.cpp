@@ -1,0 +1,4 @@
+#include "engine/core/Good.h"
+// #include "scenes/Commented.h"
+#include "generation/Grid.h"
+int a; int b[2];

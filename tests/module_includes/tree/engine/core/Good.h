@@ -1,0 +1,4 @@
+#pragma once
+#include <vector>
+#include "engine/math/Vec.h"
+#include "Local.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include "engine/core/Good.h"
+
+  #  include "dressing/Theme.h"

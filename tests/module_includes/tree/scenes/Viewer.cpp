@@ -1,0 +1,2 @@
+#include "generation/Level.h"
+#include "play/Orbit.h"
