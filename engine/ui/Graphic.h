@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/input/Rect.h"
 #include "engine/math/Vec.h"
+#include "engine/ui/Sprite.h"
 
 namespace eng {
 
@@ -13,7 +14,8 @@ class Graphic : public Behaviour {
   bool raycastTarget = true;
 };
 
-// A filled rectangle (the greybox UI has no sprites). A Filled image shows
+// A filled rectangle, or a sprite stretched over it and tinted by the
+// colour (Sprite.h). A Filled image shows
 // the part fillAmount of its rectangle, from the left or bottom edge
 // (fillOrigin 0) or from the right or top edge (fillOrigin 1).
 class Image : public Graphic {
@@ -26,6 +28,7 @@ class Image : public Graphic {
   int fillOrigin = 0;
   float fillAmount = 1;  // read clamped to [0, 1]
   float cornerRadius = 0;
+  SpritePtr sprite;  // none: a plain rectangle of the colour
 
   // The part of `r` that is drawn.
   Rect filledRect(const Rect& r) const;

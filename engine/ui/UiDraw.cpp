@@ -195,7 +195,10 @@ void drawFrame(const UiFrame& frame) {
         Rect filled = flip(img->filledRect(n.screenRect), h);
         Color c = mul(img->color, tintOf(img));
         c.a *= alpha;
-        fillRect(Layer::Background, filled, c, img->cornerRadius * n.scale);
+        if (img->sprite)
+          sprite(Layer::Background, *img->sprite, r, filled, c);
+        else
+          fillRect(Layer::Background, filled, c, img->cornerRadius * n.scale);
       } else if (auto* txt = dynamic_cast<Text*>(comp.get()); txt && txt->enabled() && !txt->text.empty()) {
         std::vector<TextRun> runs = txt->runs();
         Color t = tintOf(txt);
@@ -230,6 +233,26 @@ void drawFrame(const UiFrame& frame) {
       }
     }
   }
+}
+
+void sprite(Layer layer, const Sprite& sp, const Rect& r, const Rect& clip, const Color& tint) {
+  if (!frameOpen() || sp.width <= 0 || sp.height <= 0 || r.width <= 0 || r.height <= 0) return;
+  ImDrawList* dl = list(layer);
+  dl->PushClipRect(ImVec2(clip.x, clip.y), ImVec2(clip.x + clip.width, clip.y + clip.height), true);
+  const float cw = r.width / static_cast<float>(sp.width), ch = r.height / static_cast<float>(sp.height);
+  for (int y = 0; y < sp.height; ++y) {
+    const float top = r.y + ch * static_cast<float>(y);
+    for (int x = 0; x < sp.width;) {
+      const Color& c = sp.at(x, y);
+      int end = x + 1;
+      while (end < sp.width && sp.at(end, y) == c) ++end;
+      if (c.a > 0)
+        dl->AddRectFilled(ImVec2(r.x + cw * static_cast<float>(x), top),
+                          ImVec2(r.x + cw * static_cast<float>(end), top + ch), col(mul(c, tint)));
+      x = end;
+    }
+  }
+  dl->PopClipRect();
 }
 
 void drawStick(const TouchStick& s, float screenH, float alpha) {

@@ -9,6 +9,7 @@
 #include "engine/input/Rect.h"
 #include "engine/math/Vec.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace eng {
@@ -24,6 +25,8 @@ enum class Layer { Background, Foreground };
 bool frameOpen();
 
 void fillRect(Layer layer, const Rect& r, const Color& c, float rounding = 0);
+// A sprite stretched over `r`, drawn only inside `clip`, each cell tinted.
+void sprite(Layer layer, const Sprite& sprite, const Rect& r, const Rect& clip, const Color& tint);
 void circle(Layer layer, Vec2 centre, float radius, const Color& c, bool filled = true);
 // Runs laid out in `r`: wrapped at spaces when `wrap`, lines broken at
 // '\n', placed by `alignment`; sizes are in pixels. Bold is drawn twice a

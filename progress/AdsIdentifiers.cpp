@@ -1,0 +1,6 @@
+#include "progress/AdsIdentifiers.h"
+
+AdsIdentifiers& adsIdentifiers() {
+  static AdsIdentifiers ids;
+  return ids;
+}

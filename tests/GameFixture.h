@@ -1,0 +1,117 @@
+#pragma once
+// A headless engine as the game sets it up (input on an 800 x 600 screen, UI,
+// silent audio that records its plays, the advertising service), a fresh
+// settings store in a temporary folder, and the log captured. Helpers click
+// UI controls by their laid-out rectangles and tap keys.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/ads/AdsSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/settings/Settings.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFrame.h"
+#include "engine/ui/UiSystem.h"
+
+namespace gametest {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "game-test-XXXXXX").string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!::mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = buf.data();
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline eng::AudioOptions silentAudio() {
+  eng::AudioOptions o;
+  o.device = eng::AudioOptions::Device::Silent;
+  o.recordPlays = true;
+  return o;
+}
+
+// The game's engine set-up; GameFixture below is the same as a test fixture.
+struct Game {
+  TempFolder data;
+  eng::LogCapture log;
+  eng::Engine engine;
+  eng::InputSystem& input = engine.addSystem<eng::InputSystem>();
+  eng::UiSystem& ui = engine.addSystem<eng::UiSystem>();
+  eng::AudioSystem& audio = eng::AudioSystem::install(engine, silentAudio());
+  eng::AdsSystem& ads = eng::AdsSystem::install(engine);
+
+  Game() {
+    input.setScreenSize({800, 600});
+    eng::openSettings(data.path());
+    eng::SoundManager::instance.reset();
+    eng::registerSoundManagerTemplate();
+  }
+  ~Game() {
+    eng::SoundManager::instance.reset();
+    eng::closeSettings();
+  }
+
+  eng::SettingsStore& store() { return eng::settings(); }
+
+  // Reopens the store from its file, as a restart of the game would.
+  void restart() {
+    eng::closeSettings();
+    eng::openSettings(data.path());
+  }
+
+  void run(int frames = 1) { engine.runFrames(frames); }
+  void runSeconds(float s) { engine.runFrames(static_cast<int>(s * 60.0f + 0.5f)); }
+
+  // Clicks the middle of an object's laid-out rectangle with the mouse.
+  void click(const eng::SceneObject& target) {
+    eng::UiFrame frame = eng::UiFrame::build(engine, input.screenSize());
+    const eng::UiNode* n = frame.nodeOf(target);
+    ASSERT_NE(n, nullptr) << target.name() << " is not laid out";
+    eng::Vec2 p = n->screenRect.center();
+    input.moveMouse(p);
+    input.pressMouse(0);
+    run();
+    input.releaseMouse(0);
+    run();
+  }
+  void tapKey(eng::Key k) {
+    input.pressKey(k);
+    run();
+    input.releaseKey(k);
+    run();
+  }
+
+  // How many times a clip was started since the last clearPlays.
+  int plays(const std::string& clip) const {
+    int n = 0;
+    for (const auto& e : audio.playLog())
+      if (e.clip == clip) ++n;
+    return n;
+  }
+  void clearPlays() { audio.clearPlayLog(); }
+};
+
+struct GameFixture : ::testing::Test, Game {};
+
+}  // namespace gametest
