@@ -12,6 +12,7 @@
 #include "content/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ads/AdsSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/input/InputSystem.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
   audio.headless = headless;
   eng::AudioSystem::install(engine, audio);
   eng::registerSoundManagerTemplate();
+  eng::AdsSystem::install(engine);
 
   content::registerGameScenes(engine, options);
   std::string first = scene.empty() ? content::defaultSceneName() : scene;

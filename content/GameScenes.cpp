@@ -1,6 +1,8 @@
 #include "content/GameScenes.h"
 
+#include "content/CameraEffects.h"
 #include "content/DressedLevelScene.h"
+#include "content/GameConfig.h"
 #include "content/LevelViewerScene.h"
 #include "content/RenderTestScene.h"
 #include "engine/core/Engine.h"
@@ -8,6 +10,8 @@
 namespace content {
 
 void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
+  applyGameConfig();
+  equipCamerasOnLoad(engine);
   // An empty scene, so that the engine always has somewhere to start.
   engine.scenes().addScene("Empty", [](eng::Engine&) {});
   // A greybox yard for looking at the renderer until the level viewer exists.

@@ -5,8 +5,6 @@
 // UI controls by their laid-out rectangles and tap keys.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,32 +15,12 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/settings/Settings.h"
+#include "engine/settings/TempDir.h"  // the settings tests' temporary folder
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/ui/UiSystem.h"
 
 namespace gametest {
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "game-test-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (!::mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = buf.data();
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 inline eng::AudioOptions silentAudio() {
   eng::AudioOptions o;
@@ -53,7 +31,7 @@ inline eng::AudioOptions silentAudio() {
 
 // The game's engine set-up; GameFixture below is the same as a test fixture.
 struct Game {
-  TempFolder data;
+  settings_test::TempDir data;
   eng::LogCapture log;
   eng::Engine engine;
   eng::InputSystem& input = engine.addSystem<eng::InputSystem>();

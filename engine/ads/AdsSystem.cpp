@@ -7,7 +7,7 @@
 
 namespace eng {
 
-AdsSystem::AdsSystem(Engine& engine, AdsOptions options) : engine_(engine), options_(std::move(options)) {}
+AdsSystem::AdsSystem(AdsOptions options) : options_(std::move(options)) {}
 
 AdsSystem::~AdsSystem() = default;
 
@@ -15,7 +15,7 @@ AdsSystem* AdsSystem::find(const Engine& engine) { return engine.system<AdsSyste
 
 AdsSystem& AdsSystem::install(Engine& engine, AdsOptions options) {
   if (AdsSystem* s = find(engine)) return *s;
-  return engine.addSystem<AdsSystem>(engine, std::move(options));
+  return engine.addSystem<AdsSystem>(std::move(options));
 }
 
 void AdsSystem::initialize(const std::string& gameId, bool testMode) {
@@ -50,7 +50,7 @@ void AdsSystem::show(const std::string& name, ads::ShowOptions options) {
   if (showing()) return refuse("'" + which + "' asked for while an advertisement is showing", options);
   if (!options_.fill) return refuse("no advertisement available for '" + which + "'", options);
   callback_ = std::move(options.resultCallback);
-  overlay_ = Ref<AdOverlay>(AdOverlay::create(engine_, *this, *p, options_, testMode_));
+  overlay_ = Ref<AdOverlay>(AdOverlay::create(engine(), *this, *p, options_, testMode_));
 }
 
 void AdsSystem::finish(AdOverlay& overlay, ads::ShowResult result) {

@@ -38,7 +38,7 @@ struct AdsOptions {
 
 class AdsSystem final : public EngineSystem {
  public:
-  AdsSystem(Engine& engine, AdsOptions options = {});
+  explicit AdsSystem(AdsOptions options = {});
   ~AdsSystem() override;
 
   static AdsSystem* find(const Engine& engine);
@@ -73,7 +73,6 @@ class AdsSystem final : public EngineSystem {
   void refuse(const std::string& why, ads::ShowOptions& options);
   const AdsOptions::Placement* placement(const std::string& name) const;
 
-  Engine& engine_;
   AdsOptions options_;
   std::string gameId_;
   bool initialized_ = false;
