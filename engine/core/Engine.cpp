@@ -166,13 +166,16 @@ void Engine::wake(Behaviour& b) {
   }
   if (!b.sceneObject().activeInHierarchy() || b.destroyRequested()) return;
   CallbackScope scope(*this);
+  // Guarded like every other callback: wake often runs from the end of a
+  // build scope (a scene load, a template copy), a destructor that must not
+  // let an error escape. A failed awake still lets onEnable and start run.
   if (!b.awoken_) {
     b.awoken_ = true;
-    b.awake();
+    guarded(b, "awake", [&b] { b.awake(); });
   }
   if (b.enabled_ && !b.enabledCalled_ && !b.destroyRequested() && b.sceneObject().activeInHierarchy()) {
     b.enabledCalled_ = true;
-    b.onEnable();
+    guarded(b, "onEnable", [&b] { b.onEnable(); });
     if (!b.started_ && !b.startQueued_) {
       b.startQueued_ = true;
       startQueue_.push_back(Ref<Behaviour>(b));

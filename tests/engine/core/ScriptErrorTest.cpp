@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 
 namespace {
 struct Faulty : eng::Behaviour {
@@ -13,6 +14,8 @@ struct Faulty : eng::Behaviour {
   void fail(const char* here) {
     if (std::string(failIn) == here) throw std::runtime_error(std::string("broken ") + here);
   }
+  void awake() override { fail("awake"); }
+  void onEnable() override { fail("onEnable"); }
   void start() override { fail("start"); }
   void update() override { fail("update"); }
   void lateUpdate() override { fail("lateUpdate"); }
@@ -21,7 +24,8 @@ struct Faulty : eng::Behaviour {
   void onDestroy() override { fail("onDestroy"); }
 };
 struct Counter : eng::Behaviour {
-  int updates = 0, lates = 0;
+  int enables = 0, updates = 0, lates = 0;
+  void onEnable() override { ++enables; }
   void update() override { ++updates; }
   void lateUpdate() override { ++lates; }
 };
@@ -43,5 +47,44 @@ TEST(ScriptErrors, AreLoggedAndOtherScriptsGoOn) {
     EXPECT_EQ(counter.lates, 4) << where;
     EXPECT_TRUE(log.contains(std::string("'Bad' ended by an error: broken ") + where)) << where;
     EXPECT_EQ(engine.find("Bad"), nullptr) << where;
+  }
+}
+
+// Scripts wake when the build scope of a scene load or a template copy ends,
+// inside its destructor: an error there must be logged like any other, not
+// end the program, and the rest of the batch still wakes.
+TEST(ScriptErrors, InWakeCallbacksAtTheEndOfABuildScopeAreLogged) {
+  struct Case {
+    const char* where;
+    const char* scope;
+  };
+  const Case cases[] = {{"awake", "scene load"},    {"onEnable", "scene load"},     {"awake", "template copy"},
+                        {"onEnable", "template copy"}, {"awake", "no scope"},        {"onEnable", "no scope"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.where) + " in " + c.scope);
+    eng::Engine engine;
+    eng::LogCapture log;
+    Counter* counter = nullptr;
+    auto build = [&](eng::SceneObject& root) {
+      root.addComponent<Faulty>(c.where);
+      counter = &engine.createObject("Good", &root.transform()).addComponent<Counter>();
+    };
+    eng::TemplateLibrary lib;
+    lib.add("Bad", [&](eng::SceneObject& root) { build(root); });
+    engine.scenes().addScene("Level", [&](eng::Engine& e) { build(e.createObject("Bad")); });
+    if (std::string(c.scope) == "scene load") {
+      engine.scenes().loadScene("Level");
+    } else if (std::string(c.scope) == "template copy") {
+      lib.instantiate("Bad");
+    } else {
+      build(engine.createObject("Bad"));
+    }
+    engine.runFrames(2);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->enables, 1);
+    EXPECT_GE(counter->updates, 1);
+    EXPECT_TRUE(log.contains(std::string("'Bad' ended by an error: broken ") + c.where)) << log.lines().size();
+    // The faulty script itself goes on: its later callbacks still run.
+    EXPECT_NE(engine.find("Bad"), nullptr);
   }
 }
