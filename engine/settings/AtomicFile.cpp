@@ -111,22 +111,34 @@ void removeStaleTempFiles(const fs::path& target) {
   }
 }
 
-std::optional<std::string> readWholeFile(const fs::path& path) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::optional<std::string> readWholeFile(const fs::path& path, std::size_t maxBytes) {
+  // Non-blocking, so that opening a FIFO in the file's place returns at once
+  // instead of waiting for a writer; what is not a regular file is refused.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (fd.get() < 0) {
     if (errno == ENOENT) return std::nullopt;
-    throw std::system_error(errno, std::generic_category(), "opening '" + path.string() + "'");
+    throw UnreadableFile(std::string("it cannot be opened (") + std::strerror(errno) + ")");
   }
+  struct stat st{};
+  if (::fstat(fd.get(), &st) != 0) throw UnreadableFile(std::string("it cannot be read (") + std::strerror(errno) + ")");
+  if (!S_ISREG(st.st_mode)) throw UnreadableFile("it is not a regular file");
+  auto tooLong = [&](std::uintmax_t size) {
+    return UnreadableFile("it is " + std::to_string(size) + " bytes long; at most " + std::to_string(maxBytes) +
+                          " are read");
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) throw tooLong(static_cast<std::uintmax_t>(st.st_size));
   std::string out;
   char buf[65536];
   while (true) {
     const ssize_t n = ::read(fd.get(), buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw std::system_error(errno, std::generic_category(), "reading '" + path.string() + "'");
+      throw UnreadableFile(std::string("it cannot be read (") + std::strerror(errno) + ")");
     }
     if (n == 0) break;
     out.append(buf, static_cast<std::size_t>(n));
+    // A file that grows while it is read is held to the same limit.
+    if (out.size() > maxBytes) throw tooLong(out.size());
   }
   return out;
 }

@@ -2,6 +2,7 @@
 // Whole-file reads and crash-safe whole-file replacement.
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,17 @@ std::filesystem::path atomicTempPath(const std::filesystem::path& target);
 // (a process killed between writing and renaming leaves one behind).
 void removeStaleTempFiles(const std::filesystem::path& target);
 
-// The whole content of `path`; std::nullopt when it does not exist. Throws
-// std::system_error for any other failure to read it.
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+// Why a file could not be read, as a clause: "it is not a regular file".
+class UnreadableFile : public std::runtime_error {
+ public:
+  explicit UnreadableFile(const std::string& why) : std::runtime_error(why) {}
+};
+
+// The whole content of the regular file `path` (links followed), at most
+// `maxBytes` long; std::nullopt when it does not exist. Throws UnreadableFile
+// when it cannot be opened or read, is longer, or is anything but a regular
+// file (a FIFO, a device, a directory): reading never blocks on a FIFO or runs
+// on without end on a device.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 }  // namespace eng

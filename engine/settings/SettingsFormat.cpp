@@ -61,6 +61,15 @@ int hexValue(char c) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Bytes of the file as a message shows them: quoted with the file's escapes,
+// so no control byte reaches a terminal and a NUL cannot cut the message
+// short, and at most a few dozen of them.
+std::string excerpt(std::string_view bytes) {
+  constexpr std::size_t kMax = 32;
+  if (bytes.size() <= kMax) return quoteSettingsText(bytes);
+  return quoteSettingsText(bytes.substr(0, kMax)) + "...";
+}
+
 // Reads one line, field by field; every failure names the line.
 class LineReader {
  public:
@@ -117,7 +126,7 @@ class LineReader {
           pos_ += 2;
           break;
         }
-        default: fail(std::string("unknown escape \\") + e + " in the " + what);
+        default: fail("unknown escape " + excerpt(std::string("\\") + e) + " in the " + what);
       }
     }
     if (!atEnd() && !isBlank(s_[pos_])) fail(std::string("text after the closing quote of the ") + what);
@@ -258,7 +267,7 @@ SettingsMap parseSettings(std::string_view text) {
     const std::string_view type = r.word();
     if (type.starts_with('#')) continue;
     if (type != "int" && type != "float" && type != "string")
-      r.fail("unknown type '" + std::string(type) + "' (expected int, float or string)");
+      r.fail("unknown type " + excerpt(type) + " (expected int, float or string)");
 
     r.separator("key");
     std::string key = r.quoted("key");

@@ -33,9 +33,9 @@ SettingsStore::SettingsStore(const fs::path& dataDir) : file_(ensureDataDir(data
 void SettingsStore::load() {
   std::optional<std::string> text;
   try {
-    text = readWholeFile(file_);
-  } catch (const std::system_error& e) {
-    moveAside(std::string("it cannot be read (") + e.code().message() + ")");
+    text = readWholeFile(file_, kMaxFileBytes);
+  } catch (const UnreadableFile& e) {
+    moveAside(e.what());
     return;
   }
   if (!text) return;
@@ -54,17 +54,29 @@ void SettingsStore::moveAside(const std::string& reason) {
   std::error_code ec;
   fs::rename(file_, aside, ec);
   if (ec) {
-    // Going on would overwrite the file at the next change; stop instead.
-    throw SettingsError("settings file '" + file_.string() + "' is broken (" + reason +
-                        ") and cannot be moved aside: " + ec.message());
+    // Writing would overwrite the broken file, and a data folder that does
+    // not take the moved file would not take a new one either: play on with
+    // the defaults, keep changes for this session only, and say so once.
+    saving_ = false;
+    logLine("settings: " + quoteSettingsText(file_.string()) + " is broken (" + reason +
+            ") and cannot be moved aside (" + ec.message() +
+            "); defaults apply and changes are not saved this session");
+    return;
   }
-  logLine("settings: '" + file_.string() + "' is broken (" + reason + "); moved aside to '" +
-          aside.string() + "'; defaults apply");
+  logLine("settings: " + quoteSettingsText(file_.string()) + " is broken (" + reason + "); moved aside to " +
+          quoteSettingsText(aside.string()) + "; defaults apply");
 }
 
 void SettingsStore::write(std::string_view key) {
+  if (!saving_) return;
+  const std::string text = formatSettings(entries_);
+  // Never write a file that the next start would refuse to read.
+  if (text.size() > kMaxFileBytes)
+    throw SettingsError("cannot store key " + quoteSettingsText(key) + ": the settings file would be " +
+                        std::to_string(text.size()) + " bytes long; at most " + std::to_string(kMaxFileBytes) +
+                        " are kept");
   try {
-    writeFileAtomically(file_, formatSettings(entries_));
+    writeFileAtomically(file_, text);
   } catch (const SettingsError& e) {
     throw SettingsError("cannot store key " + quoteSettingsText(key) + ": " + e.what());
   }
@@ -136,6 +148,7 @@ void SettingsStore::deleteKey(std::string_view key) {
 void SettingsStore::deleteAll() {
   SettingsMap old;
   std::swap(old, entries_);
+  if (!saving_) return;
   try {
     writeFileAtomically(file_, formatSettings(entries_));
   } catch (const SettingsError& e) {

@@ -40,6 +40,13 @@
 //   a file is never overwritten: it is renamed to
 //   settings.txt.broken-YYYYMMDD-HHMMSS (UTC, with a -N suffix when taken),
 //   the engine log says so and why, and the store starts empty (defaults).
+// - Only a regular file of at most kMaxFileBytes is read (links are
+//   followed); anything else in its place (a FIFO, a device, a directory, a
+//   longer file, a link loop) counts as broken. Messages show the file's
+//   bytes quoted with the escapes above.
+// - When a broken file cannot be moved aside (a read-only data folder), the
+//   store starts empty all the same and keeps every change in memory only,
+//   so the broken file stays as it is; the log says so once.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -53,11 +60,13 @@ namespace eng {
 class SettingsStore {
  public:
   static constexpr std::string_view kFileName = "settings.txt";
+  // The longest settings file read or written.
+  static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
   // Opens the store of `dataDir`, creating the directory when missing and
   // reading its settings file when there is one. A file that cannot be read
-  // or parsed is moved aside with a log line. Throws SettingsError when the
-  // directory cannot be created or a broken file cannot be moved aside.
+  // or parsed is moved aside with a log line (see above when it cannot be
+  // moved). Throws SettingsError when the directory cannot be created.
   explicit SettingsStore(const std::filesystem::path& dataDir);
 
   SettingsStore(const SettingsStore&) = delete;
@@ -66,9 +75,9 @@ class SettingsStore {
   SettingsStore& operator=(SettingsStore&&) = default;
 
   // Setters and deletions write the file before returning. When the file
-  // cannot be written they throw SettingsError naming the key and leave the
-  // store as it was. Setting a key to the value it already holds (same type,
-  // same bits) writes nothing.
+  // cannot be written, or would grow past kMaxFileBytes, they throw
+  // SettingsError naming the key and leave the store as it was. Setting a key
+  // to the value it already holds (same type, same bits) writes nothing.
   void setInt(std::string_view key, std::int32_t value);
   void setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string_view value);
@@ -85,6 +94,8 @@ class SettingsStore {
   void save() {}
 
   const std::filesystem::path& filePath() const { return file_; }
+  // False when changes stay in memory (a broken file that could not be moved aside).
+  bool saving() const { return saving_; }
   const SettingsMap& entries() const { return entries_; }
 
  private:
@@ -95,6 +106,7 @@ class SettingsStore {
 
   std::filesystem::path file_;
   SettingsMap entries_;
+  bool saving_ = true;
 };
 
 }  // namespace eng
