@@ -28,6 +28,13 @@ void Behaviour::registerCall(const std::string& name, std::function<void()> fn) 
 void Behaviour::invoke(const std::string& name, float seconds) { sceneObject().engine().invoke(*this, name, seconds); }
 void Behaviour::cancelInvoke(const std::string& name) { sceneObject().engine().cancelInvoke(*this, &name); }
 void Behaviour::cancelInvoke() { sceneObject().engine().cancelInvoke(*this, nullptr); }
+bool Behaviour::callNow(const std::string& name) {
+  auto it = calls_.find(name);
+  if (it == calls_.end()) return false;
+  auto fn = it->second;  // the call may re-register itself
+  fn();
+  return true;
+}
 bool Behaviour::isInvoking(const std::string& name) const {
   return sceneObject().engine().isInvoking(*this, name);
 }

@@ -56,6 +56,9 @@ class Behaviour : public Component {
   void cancelInvoke();
   bool isInvoking(const std::string& name) const;
   bool hasCall(const std::string& name) const { return calls_.count(name) != 0; }
+  // Runs the registered call of that name now (animation events use this);
+  // false when no call has that name.
+  bool callNow(const std::string& name);
 
  private:
   friend class Engine;

@@ -106,6 +106,45 @@ Quat Quat::lookRotation(Vec3 forward, Vec3 up) {
   return q.normalized();
 }
 
+Quat Quat::fromToRotation(Vec3 from, Vec3 to) {
+  const Vec3 a = from.normalized(), b = to.normalized();
+  if (a.sqrLength() == 0 || b.sqrLength() == 0) return identity();
+  const float c = dot(a, b);
+  if (c < -0.999999f) {
+    // Opposite directions: any perpendicular axis serves; take the one
+    // nearest to a world axis so the result is stable.
+    Vec3 axis = cross(Vec3{1, 0, 0}, a);
+    if (axis.sqrLength() < 1e-6f) axis = cross(Vec3{0, 1, 0}, a);
+    axis = axis.normalized();
+    return {axis.x, axis.y, axis.z, 0};
+  }
+  // Half-angle form: q = (a x b, 1 + a.b), normalised.
+  const Vec3 v = cross(a, b);
+  return Quat{v.x, v.y, v.z, 1 + c}.normalized();
+}
+
+Quat nlerp(const Quat& a, const Quat& b, float t) {
+  const float s = dot(a, b) < 0 ? -1.0f : 1.0f;
+  return Quat{a.x + (s * b.x - a.x) * t, a.y + (s * b.y - a.y) * t, a.z + (s * b.z - a.z) * t,
+              a.w + (s * b.w - a.w) * t}
+      .normalized();
+}
+
+Quat slerp(const Quat& a, const Quat& b, float t) {
+  double c = dot(a, b);
+  const double s = c < 0 ? -1.0 : 1.0;
+  c *= s;
+  // Nearly the same rotation: the linear blend is exact enough and avoids
+  // dividing by a vanishing sine.
+  if (c > 0.9995) return nlerp(a, b, t);
+  const double theta = std::acos(std::min(1.0, c));
+  const double sinTheta = std::sin(theta);
+  const double wa = std::sin((1 - t) * theta) / sinTheta, wb = s * std::sin(t * theta) / sinTheta;
+  return Quat{float(wa * a.x + wb * b.x), float(wa * a.y + wb * b.y), float(wa * a.z + wb * b.z),
+              float(wa * a.w + wb * b.w)}
+      .normalized();
+}
+
 float angleBetween(const Quat& a, const Quat& b) {
   // The relative turn conj(a) * b in double; its angle is 2 atan2(|v|, |w|),
   // exact for small angles (acos near 1 is not) and for unnormalised input.

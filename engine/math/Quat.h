@@ -28,6 +28,10 @@ struct Quat {
   static Quat euler(Vec3 deg) { return euler(deg.x, deg.y, deg.z); }
   // Rotation that looks along forward with the given up direction.
   static Quat lookRotation(Vec3 forward, Vec3 up = Vec3::up());
+  // The smallest rotation that turns direction `from` into direction `to`
+  // (identity when either is zero; a half turn about a perpendicular axis
+  // when they are opposite).
+  static Quat fromToRotation(Vec3 from, Vec3 to);
 
   // Euler angles of this rotation in the convention above, each in [0, 360).
   Vec3 eulerAngles() const;
@@ -47,6 +51,13 @@ struct Quat {
   }
   constexpr bool operator==(const Quat&) const = default;
 };
+
+constexpr float dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+// Interpolation along the shorter arc: t = 0 gives a, t = 1 gives b (as the
+// same rotation, perhaps with the opposite sign). slerp keeps a constant
+// angular speed; nlerp is the cheaper normalised linear blend.
+Quat slerp(const Quat& a, const Quat& b, float t);
+Quat nlerp(const Quat& a, const Quat& b, float t);
 
 // Angle in degrees between two rotations (q and -q are the same rotation).
 float angleBetween(const Quat& a, const Quat& b);
