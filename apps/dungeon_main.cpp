@@ -6,13 +6,12 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "apps/dungeon/LevelOutput.h"
 #include "apps/dungeon/LevelRun.h"
+#include "apps/dungeon/Output.h"
 #include "apps/dungeon/Stats.h"
 #include "apps/dungeon/ThemeCheck.h"
 #include "content/GameTheme.h"
@@ -50,9 +49,7 @@ void addSettings(CLI::App& cmd, dungeon::GenerationSettings& s) {
   cmd.add_flag("--2d", s.is2D, "Lay the dressed level out in the x-y plane (is2D)");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   CLI::App app{"dungeon: the level generator on the command line."};
   app.require_subcommand(1);
 
@@ -175,6 +172,14 @@ int main(int argc, char** argv) {
     theme = std::make_shared<const LevelTheme>(std::move(*loaded.theme));
   }
 
+  // Opened before the work, so that an output that cannot be written is
+  // reported at once; until it is finished the old file stays as it was.
+  dungeon::Output output;
+  if (std::string err; !output.open(outPath, err)) {
+    std::fprintf(stderr, "dungeon: %s\n", err.c_str());
+    return 1;
+  }
+
   dungeon::LevelRun run;
   run.setTheme(theme);
   dungeon::RunResult result = run.generate(settings, static_cast<std::int32_t>(seed), maxAttempts);
@@ -185,16 +190,14 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  std::ostream& out = output.stream();
   if (format == "png") {
     std::string err;
-    if (!dungeon::writePng(outPath, run.manager(), run.builder(), cellPixels, err)) {
+    if (!dungeon::writePng(out, run.manager(), run.builder(), cellPixels, err)) {
       std::fprintf(stderr, "dungeon: %s\n", err.c_str());
       return 1;
     }
-    return 0;
-  }
-  std::ostringstream text;
-  if (format == "json") {
+  } else if (format == "json") {
     dressing::SpawnReport report;
     dungeon::ObjectsOutput objects;
     if (theme) {
@@ -202,29 +205,26 @@ int main(int argc, char** argv) {
       objects.report = &report;
       objects.list = listObjects;
     }
-    dungeon::writeJson(text, run, settings, result, objects);
+    dungeon::writeJson(out, run, settings, result, objects);
+  } else {
+    dungeon::writeAscii(out, run.manager());
   }
-  else
-    dungeon::writeAscii(text, run.manager());
-  if (outPath.empty()) {
-    std::cout << text.str();
-    return std::cout ? 0 : 1;
-  }
-  // Write beside the target and rename, so a failed write never leaves half a file.
-  const std::string tmp = outPath + ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary);
-    f << text.str();
-    if (!f.flush()) {
-      std::fprintf(stderr, "dungeon: cannot write %s\n", outPath.c_str());
-      std::remove(tmp.c_str());
-      return 1;
-    }
-  }
-  if (std::rename(tmp.c_str(), outPath.c_str()) != 0) {
-    std::fprintf(stderr, "dungeon: cannot write %s\n", outPath.c_str());
-    std::remove(tmp.c_str());
+  if (std::string err; !output.finish(err)) {
+    std::fprintf(stderr, "dungeon: %s\n", err.c_str());
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int code = run(argc, argv);
+  // Whatever went to standard output (a table, a level, the help) must have
+  // arrived: a full disk or a closed pipe is a failure, not a success.
+  if (std::string err; !dungeon::flushStandardOutput(err)) {
+    std::fprintf(stderr, "dungeon: %s\n", err.c_str());
+    return code == 0 ? 1 : code;
+  }
+  return code;
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "apps/dungeon/LevelOutput.h"
 
 namespace dungeon {
@@ -31,11 +33,20 @@ const char* asciiLegend() {
 }
 
 void writeAscii(std::ostream& out, const LevelManager& lm) {
-  std::string row(static_cast<std::size_t>(lm.xSize), '.');
-  for (int y = lm.ySize - 1; y >= 0; --y) {
+  // The grids are stored column by column and the text runs row by row: a
+  // band of rows is read a column at a time, so that large levels are read
+  // in order instead of a cell per cache line.
+  constexpr int kBand = 64;
+  const std::size_t line = static_cast<std::size_t>(lm.xSize) + 1;
+  std::string band;
+  for (int top = lm.ySize - 1; top >= 0; top -= kBand) {
+    const int rows = std::min(kBand, top + 1);
+    band.assign(line * static_cast<std::size_t>(rows), '\n');
     for (int x = 0; x < lm.xSize; ++x)
-      row[static_cast<std::size_t>(x)] = cellGlyph(lm.levelGrid(x, y), lm.levelAddonGrid(x, y));
-    out << row << '\n';
+      for (int r = 0; r < rows; ++r)
+        band[static_cast<std::size_t>(r) * line + static_cast<std::size_t>(x)] =
+            cellGlyph(lm.levelGrid(x, top - r), lm.levelAddonGrid(x, top - r));
+    out.write(band.data(), static_cast<std::streamsize>(band.size()));
   }
   out << '\n' << asciiLegend();
 }

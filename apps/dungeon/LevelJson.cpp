@@ -1,22 +1,29 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 
 #include "apps/dungeon/LevelOutput.h"
 
 namespace dungeon {
 namespace {
 
+// A grid as an array of columns, each column built as text and written at once.
 template <class T, class F>
 void writeGrid(std::ostream& out, const Grid<T>& g, F value) {
+  std::string column;
   out << '[';
   for (int x = 0; x < g.xSize(); ++x) {
-    out << (x ? ",[" : "[");
+    column.assign(x ? ",[" : "[");
     for (int y = 0; y < g.ySize(); ++y) {
-      if (y) out << ',';
-      out << value(g(x, y));
+      char digits[16];
+      const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value(g(x, y)));
+      if (y) column += ',';
+      column.append(digits, ec == std::errc() ? end : digits);
     }
-    out << ']';
+    column += ']';
+    out.write(column.data(), static_cast<std::streamsize>(column.size()));
   }
   out << ']';
 }

@@ -21,9 +21,15 @@ void writeJson(std::ostream& out, LevelRun& run, const GenerationSettings& setti
 // total = sum of perTag + sum of perCustomTag = sum of perTemplate.
 void writeObjectsJson(std::ostream& out, const LevelManager& lm, const ObjectsOutput& objects);
 void writeAscii(std::ostream& out, const LevelManager& lm);
-// Returns false (with a message in error) when the file cannot be written.
-bool writePng(const std::string& path, const LevelManager& lm, const LevelBuilder_01& builder, int cellPixels,
+// The level as a PNG picture, cellPixels pixels a cell side. False (with a
+// message in error) when the picture would exceed kMaxPngPixels; writing
+// errors show on the stream.
+inline constexpr long long kMaxPngPixels = 1ll << 28;
+bool writePng(std::ostream& out, const LevelManager& lm, const LevelBuilder_01& builder, int cellPixels,
               std::string& error);
+// The largest cell side in pixels whose picture of the level stays within
+// kMaxPngPixels; 0 when not even one pixel a cell does.
+int largestCellPixels(int xSize, int ySize);
 
 // The character and the colour of each cell kind; the add-on kinds are drawn
 // over the floor kinds.

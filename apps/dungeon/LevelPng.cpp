@@ -34,11 +34,23 @@ Rgb colourOf(TileType floor, TileType addon) {
 }
 }  // namespace
 
-bool writePng(const std::string& path, const LevelManager& lm, const LevelBuilder_01& builder, int cellPixels,
+int largestCellPixels(int xSize, int ySize) {
+  if (xSize <= 0 || ySize <= 0) return 0;
+  long long cp = 1;
+  while (static_cast<long long>(xSize) * ySize * (cp + 1) * (cp + 1) <= kMaxPngPixels) ++cp;
+  return static_cast<long long>(xSize) * ySize <= kMaxPngPixels ? static_cast<int>(cp) : 0;
+}
+
+bool writePng(std::ostream& out, const LevelManager& lm, const LevelBuilder_01& builder, int cellPixels,
               std::string& error) {
   const long long w = static_cast<long long>(lm.xSize) * cellPixels, h = static_cast<long long>(lm.ySize) * cellPixels;
-  if (w <= 0 || h <= 0 || w * h > (1ll << 28)) {
-    error = "the picture would be " + std::to_string(w) + " x " + std::to_string(h) + " pixels; use a smaller --cell-pixels";
+  if (w <= 0 || h <= 0 || w * h > kMaxPngPixels) {
+    const int fits = largestCellPixels(lm.xSize, lm.ySize);
+    error = "the picture would be " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+            std::to_string(kMaxPngPixels) + "; " +
+            (fits > 0 ? "use --cell-pixels " + std::to_string(fits) + " or less"
+                      : "the level of " + std::to_string(lm.xSize) + " x " + std::to_string(lm.ySize) +
+                            " cells is too large for a picture");
     return false;
   }
   std::vector<std::uint8_t> px(static_cast<std::size_t>(w * h * 3));
@@ -77,8 +89,13 @@ bool writePng(const std::string& path, const LevelManager& lm, const LevelBuilde
   };
   ring(builder.entranceCoord, {255, 255, 255});
   ring(builder.exitCoord, {255, 230, 0});
-  if (!stbi_write_png(path.c_str(), static_cast<int>(w), static_cast<int>(h), 3, px.data(), static_cast<int>(w * 3))) {
-    error = "cannot write " + path;
+  // Encoded in memory and handed to the stream, whose writes are checked.
+  auto sink = [](void* context, void* data, int size) {
+    static_cast<std::ostream*>(context)->write(static_cast<const char*>(data), size);
+  };
+  if (!stbi_write_png_to_func(sink, &out, static_cast<int>(w), static_cast<int>(h), 3, px.data(),
+                              static_cast<int>(w * 3))) {
+    error = "the picture could not be encoded";
     return false;
   }
   return true;

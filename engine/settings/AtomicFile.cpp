@@ -39,57 +39,151 @@ class Fd {
   int fd_;
 };
 
-[[noreturn]] void fail(const fs::path& target, const char* step, int err) {
-  throw SettingsError("cannot write '" + target.string() + "': " + step + ": " + std::strerror(err));
-}
-
 fs::path parentDir(const fs::path& p) {
   const fs::path parent = p.parent_path();
   return parent.empty() ? fs::path(".") : parent;
 }
 
+std::string quotedPath(const fs::path& p) {
+  std::string out(1, '\'');
+  out += p.native();
+  out += '\'';
+  return out;
+}
+
+void writeAll(int fd, std::string_view bytes, int& err) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      return;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  err = 0;
+}
+
 }  // namespace
 
-fs::path atomicTempPath(const fs::path& target) {
+fs::path tempPathFor(const fs::path& target, int attempt) {
+  std::string suffix = ".tmp.";
+  suffix += std::to_string(::getpid());
+  if (attempt > 1) {
+    suffix += '-';
+    suffix += std::to_string(attempt);
+  }
   fs::path tmp = target;
-  tmp += ".tmp." + std::to_string(::getpid());
+  tmp += suffix;
   return tmp;
 }
 
-void writeFileAtomically(const fs::path& target, std::string_view content) {
-  const fs::path tmp = atomicTempPath(target);
-  {
-    Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (fd.get() < 0) fail(target, "creating the temporary file", errno);
-    auto abandon = [&](const char* step) {
-      const int err = errno;
-      ::unlink(tmp.c_str());
-      fail(target, step, err);
-    };
-    std::size_t done = 0;
-    while (done < content.size()) {
-      const ssize_t n = ::write(fd.get(), content.data() + done, content.size() - done);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        abandon("writing the temporary file");
-      }
-      done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd.get()) != 0) abandon("flushing the temporary file");
-    if (fd.close() != 0) abandon("closing the temporary file");
+fs::path followLinks(const fs::path& path) {
+  fs::path p = path;
+  // As many links as the system itself follows before it reports a loop.
+  for (int hops = 0; hops <= 40; ++hops) {
+    struct stat st{};
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+    std::error_code ec;
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) return p;
+    p = to.is_absolute() ? to : p.parent_path() / to;
   }
-  if (::rename(tmp.c_str(), target.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(tmp.c_str());
-    fail(target, "renaming the temporary file over it", err);
-  }
+  throw SettingsError("cannot write " + quotedPath(path) + ": following its links: " + std::strerror(ELOOP));
+}
 
-  Fd dir(::open(parentDir(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() < 0 || ::fsync(dir.get()) != 0) {
-    const int err = errno;
-    logLine("settings: could not flush the directory of '" + target.string() + "' (" +
-            std::strerror(err) + "); the last change may not survive a power loss");
+AtomicFileWriter::AtomicFileWriter(const fs::path& target, SpecialFiles special)
+    : target_(target), resolved_(target) {
+  // The system follows every kind of link here, the descriptor links of
+  // /proc (/dev/stdout) included.
+  struct stat st{};
+  const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) fail("looking it up", errno);
+  if (exists && S_ISDIR(st.st_mode)) fail("it is a directory", EISDIR);
+  if (exists && !S_ISREG(st.st_mode)) {
+    if (special == SpecialFiles::Refuse) fail("it is not a regular file", EINVAL);
+    // A device or a pipe cannot be replaced atomically, and replacing its
+    // node with a file would break it: write into it.
+    fd_ = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) fail("opening it", errno);
+    return;
   }
+  // The file to replace is the one the links end at; a dangling link gets
+  // its file created where it points.
+  std::error_code ec;
+  resolved_ = exists ? fs::canonical(target, ec) : followLinks(target);
+  if (ec) fail("following its links", ec.value());
+  for (int attempt = 1; fd_ < 0; ++attempt) {
+    tmp_ = tempPathFor(resolved_, attempt);
+    fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ < 0 && (errno != EEXIST || attempt >= 1000)) {
+      const int err = errno;
+      tmp_.clear();
+      fail("creating the temporary file", err);
+    }
+  }
+  if (exists) {
+    // The new file keeps the old one's permissions (and, where allowed, owner).
+    if (::fchmod(fd_, st.st_mode & 07777) != 0) fail("setting the permissions of the temporary file", errno);
+    if (::fchown(fd_, st.st_uid, st.st_gid) != 0) {
+      // Only the owner's own files or root's; anything else keeps our owner.
+    }
+  }
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_ && !tmp_.empty()) ::unlink(tmp_.c_str());
+}
+
+void AtomicFileWriter::fail(const char* step, int err) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!tmp_.empty()) ::unlink(tmp_.c_str());
+  tmp_.clear();
+  committed_ = true;  // nothing left to clean up
+  throw SettingsError("cannot write " + quotedPath(target_) + ": " + step + ": " + std::strerror(err));
+}
+
+void AtomicFileWriter::write(std::string_view bytes) {
+  if (fd_ < 0) throw SettingsError("cannot write " + quotedPath(target_) + ": the file is closed");
+  int err = 0;
+  writeAll(fd_, bytes, err);
+  if (err) fail(tmp_.empty() ? "writing it" : "writing the temporary file", err);
+}
+
+void AtomicFileWriter::commit() {
+  if (fd_ < 0) throw SettingsError("cannot write " + quotedPath(target_) + ": the file is closed");
+  if (tmp_.empty()) {
+    // In place: a pipe or a device has no disk to flush; close reports a
+    // delayed write error where there is one.
+    const int r = ::close(fd_);
+    fd_ = -1;
+    committed_ = true;
+    if (r != 0) fail("closing it", errno);
+    return;
+  }
+  if (::fsync(fd_) != 0) fail("flushing the temporary file", errno);
+  const int closed = ::close(fd_);
+  fd_ = -1;
+  if (closed != 0) fail("closing the temporary file", errno);
+  if (::rename(tmp_.c_str(), resolved_.c_str()) != 0) fail("renaming the temporary file over it", errno);
+  committed_ = true;
+
+  const int dir = ::open(parentDir(resolved_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0 || ::fsync(dir) != 0) {
+    const int err = errno;
+    logLine("could not flush the directory of " + quotedPath(resolved_) + " (" + std::strerror(err) +
+            "); the last change may not survive a power loss");
+  }
+  if (dir >= 0) ::close(dir);
+}
+
+void writeFileAtomically(const fs::path& target, std::string_view content, SpecialFiles special) {
+  AtomicFileWriter writer(target, special);
+  writer.write(content);
+  writer.commit();
 }
 
 void removeStaleTempFiles(const fs::path& target) {
@@ -98,10 +192,18 @@ void removeStaleTempFiles(const fs::path& target) {
   for (const fs::directory_entry& entry : fs::directory_iterator(parentDir(target), ec)) {
     const std::string name = entry.path().filename().string();
     if (!name.starts_with(prefix)) continue;
-    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    // "<pid>" or "<pid>-<attempt>" (see tempPathFor).
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
     long pid = 0;
-    const auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (err != std::errc() || end != digits.data() + digits.size() || pid <= 0) continue;
+    const auto [end, err] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    if (err != std::errc() || pid <= 0) continue;
+    const std::string_view after(end, static_cast<std::size_t>(rest.data() + rest.size() - end));
+    long attempt = 0;
+    if (!after.empty()) {
+      if (after[0] != '-') continue;
+      const auto [e2, err2] = std::from_chars(after.data() + 1, after.data() + after.size(), attempt);
+      if (err2 != std::errc() || e2 != after.data() + after.size() || attempt < 2) continue;
+    }
     if (pid == ::getpid()) continue;
     // Only a process that is gone for sure: EPERM means it runs as someone else.
     if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {

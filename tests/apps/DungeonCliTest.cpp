@@ -34,15 +34,16 @@ class DungeonCli : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Runs the program with the arguments (already quoted for the shell).
-  Outcome run(const std::string& args) {
+  // Runs the program with the arguments (already quoted for the shell);
+  // standard output goes to `stdoutTo` when given.
+  Outcome run(const std::string& args, const std::string& stdoutTo = "") {
     const fs::path out = dir_ / "out", err = dir_ / "err";
-    const std::string cmd = std::string("'") + DG_DUNGEON_BIN + "' " + args + " >'" + out.string() + "' 2>'" +
-                            err.string() + "'";
+    const std::string cmd = std::string("'") + DG_DUNGEON_BIN + "' " + args + " >'" +
+                            (stdoutTo.empty() ? out.string() : stdoutTo) + "' 2>'" + err.string() + "'";
     const int status = std::system(cmd.c_str());
     Outcome r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = readText(out);
+    r.out = stdoutTo.empty() ? readText(out) : "";
     r.err = readText(err);
     return r;
   }
@@ -150,6 +151,41 @@ TEST_F(DungeonCli, BadInputIsRefusedBeforeAnyWork) {
       EXPECT_TRUE(r.out.empty()) << c.args;
     }
   }
+}
+
+// Every output is checked: a device that takes nothing fails the run with a
+// message, whichever way the output goes.
+TEST_F(DungeonCli, AFailedOutputFailsTheRun) {
+  if (fs::status("/dev/full").type() != fs::file_type::character) GTEST_SKIP() << "no /dev/full";
+  struct Case {
+    std::string args, stdoutTo;
+  };
+  const std::vector<Case> cases = {
+      {"generate --seed 2 --out /dev/full", ""},
+      {"generate --seed 2 --format png --out /dev/full", ""},
+      {"generate --seed 2 --format json", "/dev/full"},
+      {"stats --seeds 1..2", "/dev/full"},
+      {"check-theme greybox_3d", "/dev/full"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = run(c.args, c.stdoutTo);
+    EXPECT_EQ(r.code, 1) << c.args;
+    EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << c.args << "\n" << r.err;
+  }
+  EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+}
+
+// --out follows a link and never touches a file of the user's that has the
+// old temporary name.
+TEST_F(DungeonCli, OutFollowsLinksAndSparesOtherFiles) {
+  write("level.txt", "old");
+  write("level.txt.tmp", "the user's own");
+  fs::create_symlink("level.txt", dir_ / "link.txt");
+  Outcome r = run("generate --seed 2 --out '" + (dir_ / "link.txt").string() + "'");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.txt"));
+  EXPECT_EQ(readText(dir_ / "level.txt"), run("generate --seed 2").out);
+  EXPECT_EQ(readText(dir_ / "level.txt.tmp"), "the user's own");
 }
 
 }  // namespace
