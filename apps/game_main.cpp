@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/StatsReporter.h"
 #include "engine/render/Window.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     render = &engine.addSystem<eng::RenderSystem>();
   }
   engine.addSystem<eng::UiSystem>();
+  engine.addSystem<eng::PhysicsWorld>();
   eng::AudioOptions audio;
   audio.headless = headless;
   eng::AudioSystem::install(engine, audio);

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "engine/core/Log.h"
+#include "engine/core/ScriptGuard.h"
 
 namespace eng {
 namespace {
@@ -23,20 +24,6 @@ struct Running {
   ~Running() { gRunning = saved; }
   Engine* saved;
 };
-
-// Runs one script callback. An error it raises is logged with the script's
-// object and the callback's name, and the frame goes on with the next one:
-// one faulty script must not stop every other.
-template <class F>
-void guarded(const Behaviour& b, const char* callback, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    logLine(std::string(callback) + " of '" + b.sceneObject().name() + "' ended by an error: " + e.what());
-  } catch (...) {
-    logLine(std::string(callback) + " of '" + b.sceneObject().name() + "' ended by an unknown error");
-  }
-}
 }  // namespace
 
 Engine::Engine() : Engine(Config{}) {}

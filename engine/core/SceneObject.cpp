@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -8,6 +9,14 @@ SceneObject::SceneObject(Engine& engine, std::string name)
     : engine_(&engine), name_(std::move(name)), transform_(*this) {}
 
 SceneObject::~SceneObject() = default;
+
+void SceneObject::setLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    logLine("Layer " + std::to_string(layer) + " of '" + name_ + "' refused: layers run from 0 to 31");
+    return;
+  }
+  layer_ = layer;
+}
 
 bool SceneObject::activeInHierarchy() const {
   for (const Transform* t = &transform_; t; t = t->parent())

@@ -29,6 +29,11 @@ class SceneObject : public Object {
   bool compareTag(const std::string& t) const { return tag_ == t; }
   bool isStatic() const { return static_; }
   void setStatic(bool s) { static_ = s; }
+  // The physics layer, 0 to 31 (engine/physics/Layers.h names them); raycast
+  // masks and the layer collision matrix read it. Other values are refused
+  // with a log line.
+  int layer() const { return layer_; }
+  void setLayer(int layer);
   // Survives scene loads (set through Engine::dontDestroyOnLoad).
   bool persistent() const { return persistent_; }
 
@@ -106,6 +111,7 @@ class SceneObject : public Object {
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
   bool static_ = false;
+  int layer_ = 0;
   bool persistent_ = false;
   bool destroyed_ = false;  // removed from the scene; freed at the next compaction
   Transform transform_;

@@ -1,21 +1,19 @@
 #pragma once
 // A 3D box collider: a box in the object's own axes, given by its centre
-// (offset from the object's position) and its size. A trigger reports
-// overlaps instead of blocking. Plain data until a physics world reads it.
-#include "engine/core/Component.h"
-#include "engine/math/Vec.h"
+// (offset from the object's position) and its size.
+#include "engine/physics/Collider.h"
 
 namespace eng {
 
-class BoxCollider : public Component {
+class BoxCollider : public Collider {
  public:
   BoxCollider() = default;
-  BoxCollider(Vec3 center_, Vec3 size_, bool isTrigger_ = false)
-      : center(center_), size(size_), isTrigger(isTrigger_) {}
+  BoxCollider(Vec3 center_, Vec3 size_, bool isTrigger_ = false) : Collider(center_, isTrigger_), size(size_) {}
 
-  Vec3 center{0, 0, 0};
   Vec3 size{1, 1, 1};
-  bool isTrigger = false;
+
+  const char* kindName() const override { return "BoxCollider"; }
+  std::string sizeFault(Vec3 scale) const override;
 };
 
 }  // namespace eng

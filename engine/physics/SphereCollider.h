@@ -1,21 +1,20 @@
 #pragma once
 // A 3D sphere collider: centre (offset from the object's position, in its
-// own axes) and radius. A trigger reports overlaps instead of blocking.
-// Plain data until a physics world reads it.
-#include "engine/core/Component.h"
-#include "engine/math/Vec.h"
+// own axes) and radius. Under a non-uniform scale the largest axis scales
+// the radius.
+#include "engine/physics/Collider.h"
 
 namespace eng {
 
-class SphereCollider : public Component {
+class SphereCollider : public Collider {
  public:
   SphereCollider() = default;
-  SphereCollider(Vec3 center_, float radius_, bool isTrigger_ = false)
-      : center(center_), radius(radius_), isTrigger(isTrigger_) {}
+  SphereCollider(Vec3 center_, float radius_, bool isTrigger_ = false) : Collider(center_, isTrigger_), radius(radius_) {}
 
-  Vec3 center{0, 0, 0};
   float radius = 0.5f;
-  bool isTrigger = false;
+
+  const char* kindName() const override { return "SphereCollider"; }
+  std::string sizeFault(Vec3 scale) const override;
 };
 
 }  // namespace eng
