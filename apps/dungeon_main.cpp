@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "apps/cli/DecimalOptions.h"
 #include "apps/dungeon/LevelOutput.h"
 #include "apps/dungeon/LevelRun.h"
 #include "apps/dungeon/Output.h"
@@ -30,19 +31,30 @@ bool parseSeed(const std::string& text, std::int64_t& out) {
 }
 
 void addSettings(CLI::App& cmd, dungeon::GenerationSettings& s) {
-  cmd.add_option("--rooms", s.numberOfRooms, "Rooms scattered per attempt (numberOfRooms)")->capture_default_str();
-  cmd.add_option("--min-room", s.minRoomSize, "Smallest room side in cells (minRoomSize)")->capture_default_str();
-  cmd.add_option("--max-room", s.maxRoomSize, "Largest room side in cells (maxRoomSize)")->capture_default_str();
+  const CLI::Validator whole = cli::decimalInteger(), number = cli::decimalNumber();
+  cmd.add_option("--rooms", s.numberOfRooms, "Rooms scattered per attempt (numberOfRooms)")
+      ->transform(whole)
+      ->capture_default_str();
+  cmd.add_option("--min-room", s.minRoomSize, "Smallest room side in cells (minRoomSize)")
+      ->transform(whole)
+      ->capture_default_str();
+  cmd.add_option("--max-room", s.maxRoomSize, "Largest room side in cells (maxRoomSize)")
+      ->transform(whole)
+      ->capture_default_str();
   cmd.add_option("--main-percent", s.percentageMainRooms, "Share of rooms wanted as main rooms (percentageMainRooms)")
+      ->transform(number)
       ->capture_default_str();
   cmd.add_option("--obstacle-percent", s.percentageObstacles,
                  "Share of a room's interior tried for obstacles (percentageObstacles)")
+      ->transform(number)
       ->capture_default_str();
   cmd.add_option("--temporary-percent", s.percentageTemporaryObstacles,
                  "Chance that the drawing pass makes an obstacle temporary (percentageTemporaryObstacles)")
+      ->transform(number)
       ->capture_default_str();
   cmd.add_option("--cyclic-percent", s.percentageCyclical,
                  "Share of non-tree graph edges added back as loops (percentageCyclical)")
+      ->transform(number)
       ->capture_default_str();
   cmd.add_flag("--protect-edges", s.protectOuterEdgeOfRooms,
                "Keep the outer ring of every room free of obstacles (protectOuterEdgeOfRooms)");
@@ -64,11 +76,14 @@ int run(int argc, char** argv) {
   gen->add_option("--seed", seedText, "Start seed, a signed 32-bit number")->capture_default_str();
   addSettings(*gen, settings);
   gen->add_option("--max-attempts", maxAttempts, "Give up after this many failed layout attempts")
+      ->transform(cli::decimalInteger())
       ->capture_default_str();
   gen->add_option("--format", format, "Output: ascii, json or png (png needs --out)")
       ->check(CLI::IsMember({"ascii", "json", "png"}))
       ->capture_default_str();
-  gen->add_option("--cell-pixels", cellPixels, "Pixels per cell in PNG output")->capture_default_str();
+  gen->add_option("--cell-pixels", cellPixels, "Pixels per cell in PNG output")
+      ->transform(cli::decimalInteger())
+      ->capture_default_str();
   gen->add_option("--out", outPath, "Write to this file instead of standard output");
   std::string themeArg;
   bool listObjects = false;
@@ -92,6 +107,7 @@ int run(int argc, char** argv) {
   stats->add_option("--seeds", seedsText, "Seed range A..B (both included)")->required();
   addSettings(*stats, settings);
   stats->add_option("--max-attempts", maxAttempts, "Give up a seed after this many failed attempts")
+      ->transform(cli::decimalInteger())
       ->capture_default_str();
   stats->add_flag("--progress", progress, "Always show the progress bar (default: when standard error is a terminal)");
 

@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "apps/cli/DecimalOptions.h"
 #include "content/GameScenes.h"
+#include "content/GameTheme.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ads/AdsSystem.h"
@@ -35,11 +38,13 @@ int main(int argc, char** argv) {
   eng::WindowOptions windowOptions;
   content::GameOptions options;
   app.add_flag("--headless", headless, "Run without a window (fixed frame time of 1/60 s)");
+  constexpr int kRefused = 2;
   auto* framesOpt = app.add_option("--frames", frames, "Stop after this many frames (0: run until closed)")
-                        ->check(CLI::NonNegativeNumber);
+                        ->transform(cli::integerRange(0, std::numeric_limits<int>::max()));
   app.add_option("--scene", scene, "Scene to start with (default: the first scene of the game)");
   app.add_option("--data-dir", dataDir, "Folder of the settings file (default: $XDG_DATA_HOME/dungeon-action)");
-  auto* seedOpt = app.add_option("--seed", options.seed, "Seed of the first generated level");
+  auto* seedOpt =
+      app.add_option("--seed", options.seed, "Seed of the first generated level")->transform(cli::decimalInteger());
   std::string theme;
   app.add_option("--theme", theme, "Theme of the level viewer: a name from content/themes or a file");
   app.add_option("--screenshot", screenshot, "Write a PNG of the last of --frames N frames, then exit")
@@ -47,25 +52,44 @@ int main(int argc, char** argv) {
   app.add_flag("--stats", stats, "Print frame time, draw calls, instances and objects as JSON to stderr");
   app.add_flag("--fullscreen", windowOptions.fullscreen, "Start in full screen (F11 toggles it)");
   app.add_flag("--vsync,!--no-vsync", windowOptions.vsync, "Wait for the display refresh (default: on)");
-  app.add_option("--width", windowOptions.width, "Window width")->check(CLI::Range(1, 16384));
-  app.add_option("--height", windowOptions.height, "Window height")->check(CLI::Range(1, 16384));
-  CLI11_PARSE(app, argc, argv);
+  app.add_option("--width", windowOptions.width, "Window width")->transform(cli::integerRange(1, 16384));
+  app.add_option("--height", windowOptions.height, "Window height")->transform(cli::integerRange(1, 16384));
+  app.footer("Exit codes: 0 done, 1 the run failed (no screenshot), 2 refused: a bad argument, no window or\n"
+             "no data folder.");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "game: %s (see --help)\n", e.what());
+    return kRefused;
+  }
   options.seedGiven = seedOpt->count() > 0;
   if (!theme.empty()) options.theme = theme.c_str();
   if (headless && !screenshot.empty()) {
     std::fprintf(stderr, "game: --screenshot needs a window; leave out --headless\n");
-    return 2;
+    return kRefused;
   }
   if (!screenshot.empty() && frames == 0) {
     std::fprintf(stderr, "game: --screenshot needs --frames N with N of at least 1\n");
-    return 2;
+    return kRefused;
+  }
+  // A theme is checked before anything starts, as the dungeon program does.
+  if (!theme.empty()) {
+    ThemeLoadResult loaded = content::loadGameTheme(theme);
+    if (!loaded.ok()) {
+      std::fprintf(stderr, "game: the theme %s is refused:\n%s", theme.c_str(), loaded.faultText().c_str());
+      return kRefused;
+    }
   }
 
   try {
     eng::openSettings(dataDir);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "game: %s\n", e.what());
-    return 2;
+    return kRefused;
   }
 
   // The window outlives the engine: the render system frees GL objects of its context.
@@ -76,7 +100,7 @@ int main(int argc, char** argv) {
       window = std::make_unique<eng::Window>(windowOptions);
     } catch (const eng::WindowError& e) {
       std::fprintf(stderr, "game: %s (use --headless to run without a window)\n", e.what());
-      return 2;
+      return kRefused;
     }
     // Without a display SDL falls back to a driver that draws nowhere. That
     // serves screenshots and timed runs; an open-ended session would run
@@ -88,7 +112,7 @@ int main(int argc, char** argv) {
                    "game: no display was found (video driver '%s'); start it in a desktop session, "
                    "or use --headless, or --frames N with --screenshot FILE\n",
                    driver);
-      return 2;
+      return kRefused;
     }
   }
 
@@ -122,7 +146,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < engine.scenes().sceneCount(); ++i)
       std::fprintf(stderr, " %s", engine.scenes().sceneName(i).c_str());
     std::fprintf(stderr, "\n");
-    return 2;
+    return kRefused;
   }
   engine.scenes().loadScene(first);
 

@@ -1,29 +1,22 @@
 // The dungeon program as a user runs it: dressed JSON output with a
 // consistent objects block, theme checks and refused input.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "ProgramRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-  int code = -1;
-  std::string out, err;
-};
-
-std::string readText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using apps_test::Outcome;
+using apps_test::readText;
 
 class DungeonCli : public ::testing::Test {
  protected:
@@ -34,18 +27,8 @@ class DungeonCli : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Runs the program with the arguments (already quoted for the shell);
-  // standard output goes to `stdoutTo` when given.
   Outcome run(const std::string& args, const std::string& stdoutTo = "") {
-    const fs::path out = dir_ / "out", err = dir_ / "err";
-    const std::string cmd = std::string("'") + DG_DUNGEON_BIN + "' " + args + " >'" +
-                            (stdoutTo.empty() ? out.string() : stdoutTo) + "' 2>'" + err.string() + "'";
-    const int status = std::system(cmd.c_str());
-    Outcome r;
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = stdoutTo.empty() ? readText(out) : "";
-    r.err = readText(err);
-    return r;
+    return apps_test::runProgram(DG_DUNGEON_BIN, args, dir_, stdoutTo);
   }
   fs::path write(const std::string& name, const std::string& text) {
     fs::path p = dir_ / name;
@@ -140,6 +123,12 @@ TEST_F(DungeonCli, BadInputIsRefusedBeforeAnyWork) {
       {"generate --theme greybox_3d --objects", "--objects needs --format json"},
       {"generate --rooms 0", "--rooms"},
       {"generate --seed x", "--seed"},
+      // Numbers are decimal only, and an empty one is no number.
+      {"generate --rooms 0x10", "--rooms"},
+      {"generate --obstacle-percent ''", "--obstacle-percent"},
+      {"generate --main-percent 0x1p3", "--main-percent"},
+      {"generate --cell-pixels 1e3", "--cell-pixels"},
+      {"stats --seeds 1..2 --max-attempts ''", "--max-attempts"},
       {"check-theme '" + (dir_ / "missing.json").string() + "'", "missing.json"},
       {"check-theme", "theme"},
   };
@@ -151,6 +140,15 @@ TEST_F(DungeonCli, BadInputIsRefusedBeforeAnyWork) {
       EXPECT_TRUE(r.out.empty()) << c.args;
     }
   }
+}
+
+TEST_F(DungeonCli, NumbersAreReadAsDecimal) {
+  const nlohmann::json settings =
+      nlohmann::json::parse(run("generate --seed 1 --format json --rooms 020 --min-room 08 --max-room +010").out)
+          .at("settings");
+  EXPECT_EQ(settings.at("numberOfRooms"), 20);
+  EXPECT_EQ(settings.at("minRoomSize"), 8);
+  EXPECT_EQ(settings.at("maxRoomSize"), 10);
 }
 
 // Every output is checked: a device that takes nothing fails the run with a

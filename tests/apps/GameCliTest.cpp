@@ -1,0 +1,51 @@
+// The game's command line: every bad argument is refused with exit code 2
+// and a short message naming the option, before any frame runs.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class GameCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("game_cli_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  apps_test::Outcome run(const std::string& args) {
+    return apps_test::runProgram(DG_GAME_BIN, args + " --data-dir '" + (dir_ / "data").string() + "'", dir_);
+  }
+  fs::path dir_;
+};
+
+TEST_F(GameCli, BadArgumentsExitWithTwoAndAShortMessage) {
+  struct Case {
+    std::string args, says;
+  };
+  const std::vector<Case> cases = {
+      {"--headless --frames -1", "--frames"},
+      {"--headless --frames 0x10", "--frames"},
+      {"--headless --frames ''", "--frames"},
+      {"--headless --seed 1.5", "--seed"},
+      {"--width 0", "--width"},
+      {"--headless --no-such-option", "--no-such-option"},
+      {"--headless --frames 1 --theme nosuch", "nosuch"},
+      {"--headless --frames 1 --scene NoSuchScene", "NoSuchScene"},
+  };
+  for (const Case& c : cases) {
+    const apps_test::Outcome r = run(c.args);
+    EXPECT_EQ(r.code, 2) << c.args << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
+    EXPECT_LT(r.err.size(), 200u) << c.args << "\n" << r.err;
+  }
+}
+
+}  // namespace
