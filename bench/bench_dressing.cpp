@@ -2,6 +2,8 @@
 // 3D theme, beside the cost of creating and parenting as many bare scene
 // objects as that pass creates (template copies and their child objects), in
 // the same run. The closing line gives the ratio; the goal is at most 2.
+// A third figure, the same template copies made one after another without
+// the dressing rules, shows what the copies alone cost.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,10 +11,12 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "apps/dungeon/LevelRun.h"
 #include "content/GameTheme.h"
 #include "dressing/LevelTheme.h"
+#include "engine/core/Templates.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace {
@@ -45,6 +49,7 @@ void layOut(dungeon::LevelRun& run) {
 struct PassSize {
   std::size_t objects = 0;  // scene objects the pass creates
   std::size_t spawned = 0;  // template copies among them
+  std::vector<std::string> templates;  // the template of every copy, in spawn order
 };
 
 PassSize measurePass() {
@@ -57,7 +62,10 @@ PassSize measurePass() {
     dressing::SpawnRecorder::Install install(recorder);
     run.manager().startTask(run.manager().DrawLevel());
   }
-  return {run.engine().objectCount() - before, recorder.records().size()};
+  PassSize size{run.engine().objectCount() - before, recorder.records().size(), {}};
+  for (const dressing::SpawnRecord& r : recorder.records())
+    if (r.object) size.templates.push_back(r.object->name());  // a copy is named after its template
+  return size;
 }
 
 const PassSize& passSize() {
@@ -111,6 +119,27 @@ void BM_BareObjects(benchmark::State& state) {
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+void BM_TemplateCopies(benchmark::State& state) {
+  dungeon::LevelRun run;
+  layOut(run);
+  eng::Engine& engine = run.engine();
+  std::vector<const eng::TemplateLibrary::Template*> copies;
+  for (const std::string& name : passSize().templates) copies.push_back(eng::templates().find(name));
+  for (auto _ : state) {
+    state.PauseTiming();
+    eng::SceneObject& parent = engine.createObject("Copies Parent");
+    state.ResumeTiming();
+    for (const eng::TemplateLibrary::Template* t : copies)
+      eng::templates().instantiate(*t)->transform().setParent(&parent.transform(), false);
+    state.PauseTiming();
+    engine.destroy(&parent);
+    engine.runFrames(1);
+    eng::MeshRenderer::registry().forEach([](eng::MeshRenderer&) {});
+    state.ResumeTiming();
+  }
+  state.counters["copies"] = static_cast<double>(copies.size());
+}
+
 // Prints the usual table, then the pass's cost in bare objects (from the
 // medians when the benchmarks are repeated).
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -133,6 +162,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (pass == perIteration_.end() || bare == perIteration_.end() || bare->second <= 0) return;
     std::printf("drawing pass: %zu objects (%zu template copies); %.3f times the bare objects (goal: at most 2)\n",
                 passSize().objects, passSize().spawned, pass->second / bare->second);
+    if (auto copies = perIteration_.find("BM_TemplateCopies"); copies != perIteration_.end())
+      std::printf("the template copies alone: %.3f times the bare objects\n", copies->second / bare->second);
   }
 
  private:
@@ -144,6 +175,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 BENCHMARK(BM_DrawingPass)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareObjects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TemplateCopies)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -191,9 +191,13 @@ eng::Task LevelManager::DrawLevel() {
   }
   // An error raised while spawning ends the task here: the level stays half
   // dressed and the completion event does not fire.
-  sweepFloorsWallsAndObstacles(*this);
-  sweepInternalPillars(*this);
-  sweepCustomTags(*this, *theme);
+  {
+    // The theme's pick groups and templates, looked up once for the pass.
+    dressing::UseThemeIndex index(dressing::spawnScratch(), *theme);
+    sweepFloorsWallsAndObstacles(*this);
+    sweepInternalPillars(*this);
+    sweepCustomTags(*this, *theme);
+  }
   co_await eng::nextFrame();
   onLevelGenerationComplete.invoke();
 }

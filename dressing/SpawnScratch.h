@@ -3,18 +3,57 @@
 // allocates nothing of its own once the buffers have grown: the children
 // still to be descended into (one stack shared by the nested SpawnTile
 // calls, each owning the entries it appended), the candidate lists of the
-// weighted picks, the nesting depth, a count of footprint writes, and the
-// remembered angle conversions.
+// weighted picks, the nesting depth, a count of footprint writes, the
+// remembered angle conversions, and the theme index of the drawing pass
+// that is running.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "dressing/QuarrowTransform.h"
 #include "dressing/RotationMemo.h"
+#include "engine/core/Templates.h"
 
 class GONode;
+class LevelTheme;
 
 namespace dressing {
+
+// The children of a node that take part in one weighted pick, with their weights.
+struct PickGroup {
+  std::vector<const GONode*> candidates;
+  std::vector<float> weights;
+};
+
+// What spawning reads of a theme over and over, worked out once per node for
+// one drawing pass: the two pick groups of a node and the template of an
+// object node. An entry is filled the first time its node is used, so a
+// broken node raises its error where spawning meets it, as without the index.
+class ThemeIndex {
+ public:
+  // Starts over for a theme; the buffers of earlier passes are kept.
+  void reset(const LevelTheme& theme);
+  const LevelTheme* theme() const { return theme_; }
+
+  // The pick group of a node (single pick: solitary set), or nullptr when
+  // the node has no children list.
+  const PickGroup* pickGroup(std::int32_t node, bool solitary);
+  // The library's template of an object node's name; nullptr when the
+  // library has none of that name (the spawn then goes by name and logs).
+  const eng::TemplateLibrary::Template* prefab(const GONode& node);
+
+ private:
+  struct Entry {
+    bool grouped = false;
+    bool listed = false;
+    PickGroup single, several;
+    bool resolved = false;
+    const eng::TemplateLibrary::Template* prefab = nullptr;
+  };
+  Entry& entry(std::int32_t node);
+  const LevelTheme* theme_ = nullptr;
+  std::vector<Entry> entries_;
+};
 
 struct PendingChild {
   std::int32_t index = 0;
@@ -24,12 +63,40 @@ struct PendingChild {
 
 struct SpawnScratch {
   std::vector<PendingChild> pending;
-  std::vector<const GONode*> candidates;
-  std::vector<float> weights;
+  PickGroup picks;
   std::size_t depth = 0;        // SpawnTile calls in progress
   std::int32_t rootNode = -1;   // node of the outermost SpawnTile call in progress
   std::uint64_t footprintWrites = 0;  // cells MarkCustomTileType has written
   RotationMemo rotations;
+  ThemeIndex index;
+  bool indexing = false;  // a drawing pass is running with `index`
+
+  // The index of the running pass when it is for this theme, or nullptr.
+  ThemeIndex* indexFor(const LevelTheme* theme) {
+    return indexing && theme && index.theme() == theme ? &index : nullptr;
+  }
+};
+
+// Indexes a theme for a drawing pass while it lives; a pass inside another
+// (a script woken by a copy may start one) hands the index back to the
+// outer pass's theme when it ends.
+class UseThemeIndex {
+ public:
+  UseThemeIndex(SpawnScratch& s, const LevelTheme& theme)
+      : s_(s), previousTheme_(s.indexing ? s.index.theme() : nullptr) {
+    s_.index.reset(theme);
+    s_.indexing = true;
+  }
+  ~UseThemeIndex() {
+    s_.indexing = previousTheme_ != nullptr;
+    if (previousTheme_) s_.index.reset(*previousTheme_);
+  }
+  UseThemeIndex(const UseThemeIndex&) = delete;
+  UseThemeIndex& operator=(const UseThemeIndex&) = delete;
+
+ private:
+  SpawnScratch& s_;
+  const LevelTheme* previousTheme_;
 };
 
 // One per thread (the engine runs scripts on one thread).

@@ -142,35 +142,87 @@ void LevelManager::SpawnTile(std::int32_t parentNodeIndex, eng::Vec3 tilePositio
 
 namespace {
 // Gathers the children of a node that belong to one pick group (single pick:
-// placeSolitary set; several-pick: clear), with their weights, into the
-// scratch lists. False when the node has no children list.
-bool gatherPickGroup(const LevelTheme& theme, std::int32_t parentNodeIndex, bool solitary, SpawnScratch& s) {
+// placeSolitary set; several-pick: clear), with their weights. False when
+// the node has no children list.
+bool gatherPickGroup(const LevelTheme& theme, std::int32_t parentNodeIndex, bool solitary, dressing::PickGroup& g) {
   const LTNode& node = nodeAt(theme, parentNodeIndex);
   if (!node.children) return false;
-  s.candidates.clear();
-  s.weights.clear();
+  g.candidates.clear();
+  g.weights.clear();
   for (std::int32_t c : *node.children) {
     const GONode& n = childAt(theme, parentNodeIndex, c);
     if (!n.alwaysPlace && n.placeSolitary == solitary) {
-      s.candidates.push_back(&n);
-      s.weights.push_back(n.tileProbability);
+      g.candidates.push_back(&n);
+      g.weights.push_back(n.tileProbability);
     }
   }
   return true;
 }
+
+// The pick group from the running pass's index, else gathered into the
+// scratch group; nullptr when the node has no children list.
+const dressing::PickGroup* pickGroup(const LevelTheme& theme, std::int32_t parentNodeIndex, bool solitary,
+                                     SpawnScratch& s) {
+  if (dressing::ThemeIndex* index = s.indexFor(&theme)) return index->pickGroup(parentNodeIndex, solitary);
+  return gatherPickGroup(theme, parentNodeIndex, solitary, s.picks) ? &s.picks : nullptr;
+}
 }  // namespace
+
+namespace dressing {
+
+void ThemeIndex::reset(const LevelTheme& theme) {
+  theme_ = &theme;
+  entries_.resize(theme.nodes.size());
+  for (Entry& e : entries_) {
+    e.grouped = false;
+    e.resolved = false;
+  }
+}
+
+ThemeIndex::Entry& ThemeIndex::entry(std::int32_t node) {
+  // Positions outside the node list are refused by nodeAt before they get here.
+  return entries_[static_cast<std::size_t>(node)];
+}
+
+const PickGroup* ThemeIndex::pickGroup(std::int32_t node, bool solitary) {
+  nodeAt(*theme_, node);
+  Entry& e = entry(node);
+  if (!e.grouped) {
+    e.listed = gatherPickGroup(*theme_, node, true, e.single);
+    if (e.listed) gatherPickGroup(*theme_, node, false, e.several);
+    e.grouped = true;
+  }
+  if (!e.listed) return nullptr;
+  return solitary ? &e.single : &e.several;
+}
+
+const eng::TemplateLibrary::Template* ThemeIndex::prefab(const GONode& node) {
+  // A node whose index is not its position (a theme built in code) is not
+  // indexed: the spawn goes by name.
+  if (theme_->goNode(node.index) != &node || !node.tilePrefab) return nullptr;
+  Entry& e = entry(node.index);
+  if (!e.resolved) {
+    e.prefab = eng::templates().find(*node.tilePrefab);
+    e.resolved = e.prefab != nullptr;
+  }
+  return e.prefab;
+}
+
+}  // namespace dressing
 
 const GONode* LevelManager::GetTileNode(std::int32_t parentNodeIndex) {
   const LevelTheme* theme = levelTheme.get();
-  SpawnScratch& s = dressing::spawnScratch();
-  if (!theme || !gatherPickGroup(*theme, parentNodeIndex, true, s) || s.candidates.empty()) return nullptr;
-  return s.candidates[static_cast<std::size_t>(Utility::RandomChance(s.weights))];
+  if (!theme) return nullptr;
+  const dressing::PickGroup* g = pickGroup(*theme, parentNodeIndex, true, dressing::spawnScratch());
+  if (!g || g->candidates.empty()) return nullptr;
+  return g->candidates[static_cast<std::size_t>(Utility::RandomChance(g->weights))];
 }
 
 const GONode* LevelManager::GetNonSolitaryTileNode(std::int32_t parentNodeIndex, bool usePreviousValues) {
   const LevelTheme* theme = levelTheme.get();
-  SpawnScratch& s = dressing::spawnScratch();
-  if (!theme || !gatherPickGroup(*theme, parentNodeIndex, false, s) || s.candidates.empty()) return nullptr;
-  const int i = Utility::RandomChanceCumulative(s.weights, usePreviousValues);
-  return i < 0 ? nullptr : s.candidates[static_cast<std::size_t>(i)];
+  if (!theme) return nullptr;
+  const dressing::PickGroup* g = pickGroup(*theme, parentNodeIndex, false, dressing::spawnScratch());
+  if (!g || g->candidates.empty()) return nullptr;
+  const int i = Utility::RandomChanceCumulative(g->weights, usePreviousValues);
+  return i < 0 ? nullptr : g->candidates[static_cast<std::size_t>(i)];
 }

@@ -80,14 +80,17 @@ eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const Quar
                                                 eng::Vec3 tilePosition, eng::Vec3 tileRotation, std::int32_t gridX,
                                                 std::int32_t gridY) {
   if (!goNode.tilePrefab) return nullptr;
+  dressing::SpawnScratch& s = dressing::spawnScratch();
   // A name missing from the library spawns nothing, like no template (the
   // library logs the name); the theme loader refuses such names up front
   // when it is given the library.
-  eng::SceneObject* copy = eng::templates().instantiate(*goNode.tilePrefab);
+  dressing::ThemeIndex* index = s.indexFor(levelTheme.get());
+  const eng::TemplateLibrary::Template* prefab = index ? index->prefab(goNode) : nullptr;
+  eng::SceneObject* copy =
+      prefab ? eng::templates().instantiate(*prefab) : eng::templates().instantiate(*goNode.tilePrefab);
   if (!copy) return nullptr;
 
   const Offsets o = offsetsOf(goNode);
-  dressing::SpawnScratch& s = dressing::spawnScratch();
   dressing::RotationMemo& memo = s.rotations;
   eng::Transform& t = copy->transform();
   eng::Transform& parent = transform();

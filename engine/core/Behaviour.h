@@ -21,6 +21,7 @@ class Behaviour : public Component {
  public:
   ~Behaviour() override;
   bool isBehaviour() const final { return true; }
+  std::unique_ptr<Component> clone() const final { return nullptr; }
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool on);

@@ -1,6 +1,8 @@
 #pragma once
 // Components live on a scene object, which owns them. Behaviours are the
 // components with callbacks; see Behaviour.h.
+#include <memory>
+
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -16,6 +18,11 @@ class Component : public Object {
   Transform& transform() const;
   // The behaviours override this; plain components are never "behaviours".
   virtual bool isBehaviour() const { return false; }
+  // A new, unattached component with this one's settings, for copies of an
+  // object template (see TemplateLibrary); nullptr when the component cannot
+  // be copied that way. Components that are plain settings override it;
+  // behaviours, whose state a copy of fields would not set up, never do.
+  virtual std::unique_ptr<Component> clone() const { return nullptr; }
 
  protected:
   Component() = default;

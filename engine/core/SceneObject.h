@@ -18,6 +18,9 @@ class Engine;
 
 class SceneObject : public Object {
  public:
+  // The tag of a new object.
+  static constexpr const char* kUntagged = "Untagged";
+
   SceneObject(Engine& engine, std::string name);
   ~SceneObject() override;
 
@@ -51,6 +54,13 @@ class SceneObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *c;
+    attach(std::move(c));
+    return ref;
+  }
+
+  // Attaches a component made elsewhere (a clone); returns it.
+  Component& attachComponent(std::unique_ptr<Component> c) {
+    Component& ref = *c;
     attach(std::move(c));
     return ref;
   }
@@ -108,7 +118,7 @@ class SceneObject : public Object {
 
   Engine* engine_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  std::string tag_ = kUntagged;
   bool activeSelf_ = true;
   bool static_ = false;
   int layer_ = 0;

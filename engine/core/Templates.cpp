@@ -7,8 +7,160 @@
 
 namespace eng {
 
+// One object of a prepared tree: what the builder left on it.
+struct PreparedObject {
+  std::string name;
+  std::string tag;
+  bool tagged = false;  // the tag differs from a new object's
+  bool activeSelf = true;
+  bool isStatic = false;
+  int layer = 0;
+  std::ptrdiff_t parent = -1;  // position of the parent among the prepared objects; -1 for the root
+  Vec3 localPosition;
+  Quat localRotation;
+  Vec3 localScale{1, 1, 1};
+};
+
+// One step of a copy, in the order the builder created things: make the
+// object, or (with a component) attach a clone of the component to it.
+struct PreparedStep {
+  std::size_t object = 0;
+  std::unique_ptr<Component> component;
+};
+
+class TemplateLibrary::Template {
+ public:
+  enum class Copy { Unprepared, ByCloning, ByBuilding };
+
+  std::string name;
+  Builder build;
+  Vec3 position;
+  Quat rotation;
+  // Filled in at the first copy: bookkeeping of the library, which copies
+  // a const template.
+  mutable Copy copy = Copy::Unprepared;
+  mutable std::vector<PreparedObject> objects;
+  mutable std::vector<PreparedStep> steps;
+
+  // Takes the tree the builder has just made as the prepared tree; false
+  // (and nothing kept) when it cannot be copied by cloning.
+  bool prepare(SceneObject& root, std::size_t objectsMade) const;
+  SceneObject& cloneInto(Engine& engine) const;
+};
+
+namespace {
+
+struct Made {
+  std::uint64_t id;
+  std::size_t object;
+  const Component* component;  // nullptr: the object itself
+};
+
+void collect(SceneObject& o, int parent, std::vector<SceneObject*>& tree, std::vector<int>& parents) {
+  const int at = static_cast<int>(tree.size());
+  tree.push_back(&o);
+  parents.push_back(parent);
+  for (Transform* ch : o.transform().children()) collect(ch->sceneObject(), at, tree, parents);
+}
+
+}  // namespace
+
+bool TemplateLibrary::Template::prepare(SceneObject& root, std::size_t objectsMade) const {
+  std::vector<SceneObject*> tree;
+  std::vector<int> parents;
+  collect(root, -1, tree, parents);
+  // Objects made beside the tree would be missing from a clone.
+  if (tree.size() != objectsMade) return false;
+
+  std::vector<Made> made;
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    const SceneObject& o = *tree[i];
+    if (o.destroyRequested()) return false;
+    made.push_back({o.instanceId(), i, nullptr});
+    for (const auto& c : o.components()) {
+      if (c->destroyRequested()) return false;
+      made.push_back({c->instanceId(), i, c.get()});
+    }
+  }
+  // A clone makes every object under its parent in creation order: that is
+  // the builder's tree only when parents came before their children and
+  // children were attached in the order they were made.
+  for (std::size_t i = 1; i < tree.size(); ++i) {
+    const SceneObject& parent = *tree[static_cast<std::size_t>(parents[i])];
+    if (parent.instanceId() > tree[i]->instanceId()) return false;
+  }
+  for (const SceneObject* o : tree) {
+    const auto& ch = o->transform().children();
+    for (std::size_t k = 1; k < ch.size(); ++k)
+      if (ch[k - 1]->sceneObject().instanceId() > ch[k]->sceneObject().instanceId()) return false;
+  }
+  std::sort(made.begin(), made.end(), [](const Made& a, const Made& b) { return a.id < b.id; });
+
+  std::vector<PreparedStep> newSteps;
+  for (const Made& m : made) {
+    PreparedStep step{m.object, nullptr};
+    if (m.component) {
+      step.component = m.component->clone();
+      if (!step.component) return false;
+    }
+    newSteps.push_back(std::move(step));
+  }
+  std::vector<PreparedObject> newObjects;
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    const SceneObject& o = *tree[i];
+    const Transform& t = o.transform();
+    const bool tagged = o.tag() != SceneObject::kUntagged;
+    newObjects.push_back({o.name(), o.tag(), tagged, o.activeSelf(), o.isStatic(), o.layer(), parents[i],
+                          t.localPosition(), t.localRotation(), t.localScale()});
+  }
+  objects = std::move(newObjects);
+  steps = std::move(newSteps);
+  return true;
+}
+
+SceneObject& TemplateLibrary::Template::cloneInto(Engine& engine) const {
+  // The objects of this copy so far; most trees are a handful of objects.
+  constexpr std::size_t kInline = 8;
+  SceneObject* inlineMade[kInline] = {};
+  std::vector<SceneObject*> heapMade;
+  SceneObject** made = inlineMade;
+  if (objects.size() > kInline) {
+    heapMade.resize(objects.size());
+    made = heapMade.data();
+  }
+  for (const PreparedStep& step : steps) {
+    if (step.component) {
+      made[step.object]->attachComponent(step.component->clone());
+      continue;
+    }
+    const PreparedObject& p = objects[step.object];
+    Transform* parent = p.parent < 0 ? nullptr : &made[p.parent]->transform();
+    SceneObject& o = engine.createObject(p.name, parent);
+    if (p.tagged) o.setTag(p.tag);
+    o.setStatic(p.isStatic);
+    if (p.layer != o.layer()) o.setLayer(p.layer);
+    Transform& t = o.transform();
+    t.setLocalPosition(p.localPosition);
+    t.setLocalRotation(p.localRotation);
+    t.setLocalScale(p.localScale);
+    if (!p.activeSelf) o.setActive(false);
+    made[step.object] = &o;
+  }
+  return *made[0];
+}
+
+TemplateLibrary::TemplateLibrary() = default;
+TemplateLibrary::~TemplateLibrary() = default;
+
 void TemplateLibrary::add(const std::string& name, Builder build, Vec3 position, Quat rotation) {
-  templates_[name] = {std::move(build), position, rotation};
+  std::unique_ptr<Template>& t = templates_[name];
+  if (!t) t = std::make_unique<Template>();
+  // A template added again starts over: it is prepared anew at its next copy.
+  *t = Template{};
+  t->name = name;
+  t->build = std::move(build);
+  t->position = position;
+  t->rotation = rotation;
 }
 
 std::vector<std::string> TemplateLibrary::names() const {
@@ -18,38 +170,54 @@ std::vector<std::string> TemplateLibrary::names() const {
   return out;
 }
 
+const TemplateLibrary::Template* TemplateLibrary::find(const std::string& name) const {
+  auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : it->second.get();
+}
+
+bool TemplateLibrary::copiesByCloning(const Template& t) { return t.copy == Template::Copy::ByCloning; }
+
 // The callers hold the build scope, so the copy's scripts wake once it is whole.
-SceneObject* TemplateLibrary::build(const std::string& name, const Entry& e) const {
-  SceneObject& root = Engine::current().createObject(name);
-  if (e.build) e.build(root);
+SceneObject* TemplateLibrary::build(Engine& engine, const Template& t) const {
+  if (t.copy == Template::Copy::ByCloning) return &t.cloneInto(engine);
+  const std::size_t before = engine.objectCount();
+  SceneObject& root = engine.createObject(t.name);
+  if (t.build) t.build(root);
+  if (t.copy == Template::Copy::Unprepared)
+    t.copy = t.prepare(root, engine.objectCount() - before) ? Template::Copy::ByCloning : Template::Copy::ByBuilding;
   return &root;
 }
 
-SceneObject* TemplateLibrary::instantiate(const std::string& name, Transform* parent) const {
-  auto it = templates_.find(name);
-  if (it == templates_.end()) {
-    logLine("Template '" + name + "' does not exist");
-    return nullptr;
-  }
-  const Entry& e = it->second;
-  Engine::BuildScope scope(Engine::current());
-  SceneObject* root = build(name, e);
-  root->transform().setPosition(e.position);
-  root->transform().setRotation(e.rotation);
+SceneObject* TemplateLibrary::instantiate(const Template& t, Transform* parent) const {
+  Engine& engine = Engine::current();
+  Engine::BuildScope scope(engine);
+  SceneObject* root = build(engine, t);
+  root->transform().setPosition(t.position);
+  root->transform().setRotation(t.rotation);
   // Placed relative to the parent, as a stored template keeps its local placement.
   if (parent) root->transform().setParent(parent, false);
   return root;
 }
 
-SceneObject* TemplateLibrary::instantiate(const std::string& name, Vec3 position, Quat rotation,
-                                          Transform* parent) const {
-  auto it = templates_.find(name);
-  if (it == templates_.end()) {
+SceneObject* TemplateLibrary::instantiate(const std::string& name, Transform* parent) const {
+  const Template* t = find(name);
+  if (!t) {
     logLine("Template '" + name + "' does not exist");
     return nullptr;
   }
-  Engine::BuildScope scope(Engine::current());
-  SceneObject* root = build(name, it->second);
+  return instantiate(*t, parent);
+}
+
+SceneObject* TemplateLibrary::instantiate(const std::string& name, Vec3 position, Quat rotation,
+                                          Transform* parent) const {
+  const Template* t = find(name);
+  if (!t) {
+    logLine("Template '" + name + "' does not exist");
+    return nullptr;
+  }
+  Engine& engine = Engine::current();
+  Engine::BuildScope scope(engine);
+  SceneObject* root = build(engine, *t);
   root->transform().setPosition(position);
   root->transform().setRotation(rotation);
   if (parent) root->transform().setParent(parent, true);

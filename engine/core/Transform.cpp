@@ -87,15 +87,17 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   // Between parents that sit at the origin unturned and unscaled, local and
   // world placement are the same: nothing to convert (the common case of
   // spawning under a level root).
-  const bool plain = worldPositionStays && (!parent_ || parent_->isPlainChain()) && (!parent || parent->isPlainChain());
-  Vec3 wp = plain ? Vec3{} : position();
-  Quat wr = plain ? Quat{} : rotation();
-  Vec3 ws = plain ? Vec3{} : lossyScale();
+  // Keeping the local values needs no world placement at all.
+  const bool convert =
+      worldPositionStays && !((!parent_ || parent_->isPlainChain()) && (!parent || parent->isPlainChain()));
+  Vec3 wp = convert ? position() : Vec3{};
+  Quat wr = convert ? rotation() : Quat{};
+  Vec3 ws = convert ? lossyScale() : Vec3{};
   bool wasActive = owner_->activeInHierarchy();
   detachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
-  if (worldPositionStays && !plain) {
+  if (convert) {
     setPosition(wp);
     setRotation(wr);
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();

@@ -10,6 +10,13 @@ class BoxCollider : public Collider {
   BoxCollider() = default;
   BoxCollider(Vec3 center_, Vec3 size_, bool isTrigger_ = false) : Collider(center_, isTrigger_), size(size_) {}
 
+  // A new collider with the same settings, outside every physics world.
+  std::unique_ptr<Component> clone() const override {
+    auto c = std::make_unique<BoxCollider>(center, size, isTrigger);
+    c->setEnabled(enabled());
+    return c;
+  }
+
   Vec3 size{1, 1, 1};
 
   const char* kindName() const override { return "BoxCollider"; }

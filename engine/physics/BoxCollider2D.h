@@ -9,6 +9,14 @@ namespace eng {
 
 class BoxCollider2D : public Component {
  public:
+  std::unique_ptr<Component> clone() const override {
+    auto c = std::make_unique<BoxCollider2D>();
+    c->size = size;
+    c->offset = offset;
+    c->isTrigger = isTrigger;
+    return c;
+  }
+
   Vec2 size{1, 1};
   Vec2 offset{0, 0};
   bool isTrigger = false;

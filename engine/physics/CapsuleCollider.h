@@ -17,6 +17,13 @@ class CapsuleCollider : public Collider {
                   bool isTrigger_ = false)
       : Collider(center_, isTrigger_), radius(radius_), height(height_), direction(direction_) {}
 
+  // A new collider with the same settings, outside every physics world.
+  std::unique_ptr<Component> clone() const override {
+    auto c = std::make_unique<CapsuleCollider>(center, radius, height, direction, isTrigger);
+    c->setEnabled(enabled());
+    return c;
+  }
+
   float radius = 0.5f;
   float height = 2;
   CapsuleDirection direction = CapsuleDirection::Y;

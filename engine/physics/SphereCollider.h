@@ -11,6 +11,13 @@ class SphereCollider : public Collider {
   SphereCollider() = default;
   SphereCollider(Vec3 center_, float radius_, bool isTrigger_ = false) : Collider(center_, isTrigger_), radius(radius_) {}
 
+  // A new collider with the same settings, outside every physics world.
+  std::unique_ptr<Component> clone() const override {
+    auto c = std::make_unique<SphereCollider>(center, radius, isTrigger);
+    c->setEnabled(enabled());
+    return c;
+  }
+
   float radius = 0.5f;
 
   const char* kindName() const override { return "SphereCollider"; }

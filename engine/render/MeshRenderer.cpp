@@ -9,6 +9,12 @@ MeshRenderer::~MeshRenderer() { registry().remove(slot_); }
 
 void MeshRenderer::onAttach() { registry().add(this, slot_); }
 
+std::unique_ptr<Component> MeshRenderer::clone() const {
+  auto c = std::make_unique<MeshRenderer>(mesh_, material_);
+  c->enabled_ = enabled_;
+  return c;
+}
+
 bool MeshRenderer::isVisible() const {
   return enabled_ && mesh_ && material_ && !mesh_->indices().empty() && alive() &&
          sceneObject().activeInHierarchy();

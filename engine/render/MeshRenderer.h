@@ -30,6 +30,7 @@ class MeshRenderer : public Component {
   void setEnabled(bool on) { enabled_ = on; }
   // Enabled, with a mesh and a material, on an object active in the hierarchy.
   bool isVisible() const;
+  std::unique_ptr<Component> clone() const override;
 
   // Every renderer of every engine in attach order.
   static Registry<MeshRenderer>& registry() { return Registry<MeshRenderer>::instance(); }

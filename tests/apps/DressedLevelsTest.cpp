@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "apps/dungeon/LevelRun.h"
 #include "content/GameTheme.h"
 #include "dressing/LevelTheme.h"
 #include "dressing/SpawnReport.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 
@@ -109,6 +114,65 @@ TEST(DressedLevels, TheFlatThemeDressesA2DLevel) {
                          static_cast<int>(std::lround(-p.y / lm.tileSizeY))),
             TileType::Entrance);
   EXPECT_FALSE(run.engine().findObjectsWithTag("EnemySpawnPoint").empty());
+}
+
+// Golden dressed levels: every object under the level manager in creation
+// order (name, tag, flags, parent, exact local placement, components) and
+// the level's renderers in the order they are drawn, hashed. Any change to
+// what the drawing pass spawns, where, or in which order changes a hash.
+std::uint64_t dressingHash(dungeon::LevelRun& run) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const std::string& text) {
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    h = (h ^ 0xffu) * 1099511628211ull;
+  };
+  auto bits = [](eng::Vec3 v) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%08x%08x%08x", std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                  std::bit_cast<std::uint32_t>(v.z));
+    return std::string(b);
+  };
+  const eng::Transform& level = run.manager().transform();
+  for (const auto& o : run.engine().objects()) {
+    const eng::Transform& t = o->transform();
+    if (o->destroyRequested() || &t == &level || !t.isChildOf(level)) continue;
+    const eng::Quat q = t.localRotation();
+    std::string line = o->name() + "|" + o->tag() + "|" + std::to_string(o->activeSelf()) +
+                       std::to_string(o->isStatic()) + "|" + t.parent()->sceneObject().name() + "|" +
+                       bits(t.localPosition()) + bits({q.x, q.y, q.z}) + bits({q.w, 0, 0}) + bits(t.localScale());
+    for (const auto& c : o->components()) line += std::string("|") + typeid(*c).name();
+    mix(line);
+  }
+  eng::MeshRenderer::registry().forEach([&](eng::MeshRenderer& r) {
+    if (r.alive() && r.sceneObject().transform().isChildOf(level))
+      mix(r.sceneObject().name() + ">" + r.material()->name());
+  });
+  return h;
+}
+
+TEST(DressedLevels, GoldenDressings) {
+  struct Golden {
+    const char* theme;
+    std::int32_t seed;
+    bool is2D;
+    std::uint64_t hash;
+  };
+  const Golden golden[] = {
+      {"greybox_3d", 1, false, 0x35eeb659eceb2697ull},
+      {"greybox_3d", 3, false, 0xcdab7836369f3965ull},
+      {"greybox_2d", 7, true, 0x79c87991722b406full},
+  };
+  for (const Golden& g : golden) {
+    auto dressingTheme = theme(g.theme);
+    ASSERT_TRUE(dressingTheme);
+    dungeon::LevelRun run;
+    run.setTheme(dressingTheme);
+    dungeon::GenerationSettings settings;
+    settings.is2D = g.is2D;
+    ASSERT_TRUE(run.generate(settings, g.seed, 1000).dressed);
+    const std::uint64_t h = dressingHash(run);
+    EXPECT_EQ(h, g.hash) << g.theme << " seed " << g.seed << ": 0x" << std::hex << h;
+  }
 }
 
 }  // namespace

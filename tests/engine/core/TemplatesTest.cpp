@@ -1,8 +1,16 @@
-// Object templates: building the tree, waking it once built, and placing it.
+// Object templates: building the tree, waking it once built, placing it, and
+// copying it by cloning the tree the builder made.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "CoreFixture.h"
 #include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 
 namespace coretest {
 namespace {
@@ -102,6 +110,139 @@ TEST_F(TemplatesTest, TemplatesCanInstantiateTemplates) {
   // origin; moving the stack afterwards carries them along.
   expectNear(s->transform().child(1)->position(), {0, 6, 0}, "second crate");
   EXPECT_EQ(journal.count("crate:awake"), 2);
+}
+
+// ---- copies made by cloning the prepared tree
+
+// Everything a copy is made of, object by object in creation order.
+std::vector<std::string> describe(const eng::Engine& engine, const eng::SceneObject& root) {
+  std::vector<std::string> out;
+  for (const auto& o : engine.objects()) {
+    if (o->destroyRequested() || !o->transform().isChildOf(root.transform())) continue;
+    const eng::Transform& t = o->transform();
+    std::string line = o->name() + " tag=" + o->tag() + " layer=" + std::to_string(o->layer()) +
+                       " active=" + std::to_string(o->activeSelf()) +
+                       " static=" + std::to_string(o->isStatic()) +
+                       " parent=" + (t.parent() ? t.parent()->sceneObject().name() : "-") +
+                       " sibling=" + std::to_string(t.siblingIndex());
+    const eng::Vec3 p = t.localPosition(), s = t.localScale();
+    const eng::Quat q = t.localRotation();
+    line += " at=" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) +
+            " turn=" + std::to_string(q.x) + "," + std::to_string(q.y) + "," + std::to_string(q.z) + "," +
+            std::to_string(q.w) + " scale=" + std::to_string(s.x) + "," + std::to_string(s.y) + "," +
+            std::to_string(s.z);
+    for (const auto& c : o->components()) {
+      if (auto* r = dynamic_cast<const eng::MeshRenderer*>(c.get()))
+        line += " renderer(" + std::to_string(r->enabled()) + "," + r->material()->name() + ")";
+      if (auto* b = dynamic_cast<const eng::BoxCollider*>(c.get()))
+        line += " box(" + std::to_string(b->size.x) + "," + std::to_string(b->center.y) + "," +
+                std::to_string(b->isTrigger) + "," + std::to_string(b->enabled()) + ")";
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
+// The renderers of a copy in the order the renderer list draws them.
+std::vector<const eng::MeshRenderer*> drawOrder(const eng::SceneObject& root) {
+  std::vector<const eng::MeshRenderer*> out;
+  eng::MeshRenderer::registry().forEach([&](eng::MeshRenderer& r) {
+    if (r.alive() && r.sceneObject().transform().isChildOf(root.transform())) out.push_back(&r);
+  });
+  return out;
+}
+
+TEST_F(CoreTest, TemplateCopiesCloneTheBuiltTree) {
+  eng::TemplateLibrary lib;
+  int builds = 0;
+  const eng::MaterialHandle red = eng::Material::create({1, 0, 0, 1}, {0, 0, 0, 1}, "red");
+  const eng::MaterialHandle blue = eng::Material::create({0, 0, 1, 1}, {0, 0, 0, 1}, "blue");
+  // Components attached out of object order, a tagged child, an inactive
+  // static grandchild, a disabled renderer and placements of every kind.
+  lib.add("Lamp", [&](eng::SceneObject& root) {
+    ++builds;
+    eng::SceneObject& arm = engine.createObject("Arm", &root.transform());
+    arm.setTag("Light");
+    arm.setLayer(5);
+    arm.transform().setLocalPosition({0, 2, 0});
+    arm.transform().setLocalRotation(eng::Quat::euler(0, 30, 0));
+    root.addComponent<eng::MeshRenderer>(eng::primitiveMesh(eng::PrimitiveType::Box), red);
+    eng::SceneObject& bulb = engine.createObject("Bulb", &arm.transform());
+    bulb.transform().setLocalScale({0.5f, 0.5f, 0.5f});
+    bulb.setStatic(true);
+    bulb.setActive(false);
+    arm.addComponent<eng::MeshRenderer>(eng::primitiveMesh(eng::PrimitiveType::Sphere), blue).setEnabled(false);
+    arm.addComponent<eng::BoxCollider>(eng::Vec3{0, 1, 0}, eng::Vec3{3, 1, 1}, true).setEnabled(false);
+    root.transform().setLocalScale({2, 2, 2});
+  });
+
+  eng::SceneObject* first = lib.instantiate("Lamp");
+  const eng::TemplateLibrary::Template* lamp = lib.find("Lamp");
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_TRUE(eng::TemplateLibrary::copiesByCloning(*lamp));
+  eng::SceneObject* second = lib.instantiate(*lamp);
+  eng::SceneObject* third = lib.instantiate("Lamp", {4, 0, 0}, eng::Quat::euler(0, 90, 0));
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(describe(engine, *second), describe(engine, *first));
+  ASSERT_EQ(drawOrder(*second).size(), 2u);
+  EXPECT_EQ(drawOrder(*second)[0]->material(), red);
+  EXPECT_EQ(drawOrder(*second)[1]->material(), blue);
+  // A clone is placed like any copy, and its components are its own.
+  expectNear(third->transform().position(), {4, 0, 0}, "position");
+  expectNear(third->transform().find("Arm")->position(), {4, 4, 0}, "child");
+  EXPECT_NE(second->getComponent<eng::MeshRenderer>(), first->getComponent<eng::MeshRenderer>());
+  EXPECT_EQ(second->getComponent<eng::MeshRenderer>()->mesh(), first->getComponent<eng::MeshRenderer>()->mesh());
+
+  // Adding the name again prepares the new template at its next copy.
+  lib.add("Lamp", [&](eng::SceneObject& root) {
+    ++builds;
+    engine.createObject("Shade", &root.transform());
+  });
+  eng::SceneObject* fourth = lib.instantiate("Lamp");
+  lib.instantiate("Lamp");
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(lib.find("Lamp"), lamp);
+  EXPECT_NE(fourth->transform().find("Shade"), nullptr);
+  EXPECT_EQ(fourth->transform().find("Arm"), nullptr);
+}
+
+// Trees a clone could not reproduce run their builder for every copy.
+TEST_F(CoreTest, TemplatesThatCannotBeClonedRunTheirBuilderEveryTime) {
+  struct Case {
+    const char* name;
+    std::function<void(eng::Engine&, eng::SceneObject&)> build;
+  };
+  const Case cases[] = {
+      {"a behaviour", [this](eng::Engine&, eng::SceneObject& root) { root.addComponent<Recorder>(journal, "r"); }},
+      {"an object beside the tree", [](eng::Engine& e, eng::SceneObject&) { e.createObject("Loose"); }},
+      {"a child made before its parent",
+       [](eng::Engine& e, eng::SceneObject& root) {
+         eng::SceneObject& early = e.createObject("Early");
+         eng::SceneObject& late = e.createObject("Late", &root.transform());
+         early.transform().setParent(&late.transform(), false);
+       }},
+      {"children out of creation order",
+       [](eng::Engine& e, eng::SceneObject& root) {
+         eng::SceneObject& a = e.createObject("A", &root.transform());
+         e.createObject("B", &root.transform());
+         a.transform().setParent(nullptr);
+         a.transform().setParent(&root.transform(), false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::TemplateLibrary lib;
+    int builds = 0;
+    lib.add("T", [&](eng::SceneObject& root) {
+      ++builds;
+      c.build(engine, root);
+    });
+    lib.instantiate("T");
+    lib.instantiate("T");
+    lib.instantiate("T");
+    EXPECT_EQ(builds, 3);
+    EXPECT_FALSE(eng::TemplateLibrary::copiesByCloning(*lib.find("T")));
+  }
 }
 
 }  // namespace
