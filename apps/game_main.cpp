@@ -20,6 +20,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/StatsReporter.h"
 #include "engine/render/Window.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
   }
   engine.addSystem<eng::UiSystem>();
   engine.addSystem<eng::PhysicsWorld>();
+  engine.addSystem<eng::PhysicsWorld2D>();
   eng::AudioOptions audio;
   audio.headless = headless;
   eng::AudioSystem::install(engine, audio);

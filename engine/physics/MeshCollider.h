@@ -16,6 +16,13 @@ class MeshCollider : public Collider {
   MeshCollider(std::vector<Vec3> vertices_, std::vector<std::uint32_t> triangles_, bool isTrigger_ = false)
       : Collider({0, 0, 0}, isTrigger_), vertices(std::move(vertices_)), triangles(std::move(triangles_)) {}
 
+  // A new collider with the same settings, outside every physics world.
+  std::unique_ptr<Component> clone() const override {
+    auto c = std::make_unique<MeshCollider>(vertices, triangles, isTrigger);
+    c->setEnabled(enabled());
+    return c;
+  }
+
   std::vector<Vec3> vertices;
   std::vector<std::uint32_t> triangles;
 

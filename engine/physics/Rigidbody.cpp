@@ -15,6 +15,23 @@ Rigidbody::~Rigidbody() {
   if (world_) world_->untrack(*this);
 }
 
+std::unique_ptr<Component> Rigidbody::clone() const {
+  auto c = std::make_unique<Rigidbody>();
+  c->mass_ = mass_;
+  c->kinematic_ = kinematic_;
+  c->useGravity_ = useGravity_;
+  c->drag_ = drag_;
+  c->angularDrag_ = angularDrag_;
+  c->constraints_ = constraints_;
+  c->pendingVelocity_ = velocity();
+  c->pendingAngular_ = angularVelocity();
+  c->pendingForce_ = pendingForce_;
+  c->pendingImpulse_ = pendingImpulse_;
+  c->pendingTorque_ = pendingTorque_;
+  c->pendingAngularImpulse_ = pendingAngularImpulse_;
+  return c;
+}
+
 void Rigidbody::onAttach() {
   if (PhysicsWorld* w = PhysicsWorld::of(sceneObject().engine())) w->track(*this);
 }

@@ -44,6 +44,9 @@ enum RigidbodyConstraints : std::uint32_t {
 class Rigidbody : public Component {
  public:
   ~Rigidbody() override;
+  // A new body with the same settings (and the velocities and forces given
+  // before it took part), outside every physics world.
+  std::unique_ptr<Component> clone() const override;
 
   float mass() const { return mass_; }
   // A mass that is not positive and finite is refused with a log line.

@@ -1,5 +1,6 @@
 #pragma once
-// A dressed level in a headless engine with a physics world, one fixed step
+// A dressed level in a headless engine with the 3D and the 2D physics
+// worlds, one fixed step
 // of 0.02 s per frame: the level manager generates and dresses a seed with
 // a game theme, frame by frame as in the game.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorld2D.h"
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
 
@@ -22,6 +24,7 @@ class DressedLevel : public ::testing::Test {
     LevelManager::instance.reset();
     engine.time().fixedDelta = 0.02f;
     world = &engine.addSystem<eng::PhysicsWorld>();
+    world2D = &engine.addSystem<eng::PhysicsWorld2D>();
     eng::SceneObject& go = engine.createObject("LevelManager");
     manager = &go.addComponent<LevelManager>();
     go.addComponent<LevelBuilder_01>();
@@ -55,6 +58,7 @@ class DressedLevel : public ::testing::Test {
   eng::LogCapture log;
   eng::Engine engine;
   eng::PhysicsWorld* world = nullptr;
+  eng::PhysicsWorld2D* world2D = nullptr;
   LevelManager* manager = nullptr;
 };
 

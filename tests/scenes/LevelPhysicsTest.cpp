@@ -1,10 +1,12 @@
 // A dressed level stands as a static world: bodies rest on its floors and
-// stay inside its walls.
+// stay inside its walls, in 3D and in the flat 2D layout.
 #include <cmath>
 
 #include "DressedLevelFixture.h"
 #include "engine/core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SphereCollider.h"
 
 namespace {
@@ -53,6 +55,34 @@ TEST_F(DressedLevel, ThrownBallsStayInsideTheWalls) {
     EXPECT_GT(p.y, -0.1f) << "a ball fell out of the level at " << p.x << ", " << p.z;
     eng::RaycastHit hit;
     EXPECT_TRUE(world->raycast(p, {0, -1, 0}, 5, &hit)) << p.x << ", " << p.z;
+  }
+}
+
+// The flat layout: the 2D theme's box colliders are static walls. Boxes
+// thrown from the room centres end inside the level's cells.
+TEST_F(DressedLevel, The2DThemesBoxesAreWalls) {
+  ASSERT_TRUE(dress(5, "greybox_2d"));
+  eng::Random rng(3);
+  std::vector<eng::Rigidbody2D*> boxes;
+  for (eng::SceneObject* p : engine.findObjectsWithTag("EnemySpawnPoint")) {
+    eng::SceneObject& o = engine.createObject("Box");
+    o.transform().setPosition(p->transform().position());
+    o.addComponent<eng::BoxCollider2D>().size = {0.8f, 0.8f};
+    auto& rb = o.addComponent<eng::Rigidbody2D>();
+    rb.setGravityScale(0);
+    const float a = rng.range(0.0f, 6.2831853f);
+    rb.setVelocity({std::cos(a) * 30, std::sin(a) * 30});
+    boxes.push_back(&rb);
+  }
+  ASSERT_GE(boxes.size(), 4u);
+  engine.runFrames(250);
+  EXPECT_GT(world2D->colliderCount(), 100u);
+  for (eng::Rigidbody2D* b : boxes) {
+    const Vec3 p = b->transform().position();
+    const int x = static_cast<int>(std::lround(p.x / manager->tileSizeX));
+    const int y = static_cast<int>(std::lround(-p.y / manager->tileSizeY));
+    ASSERT_TRUE(manager->levelGrid.inside(x, y)) << p.x << ", " << p.y;
+    EXPECT_NE(manager->levelGrid(x, y), TileType::Empty) << "a box left the level at " << p.x << ", " << p.y;
   }
 }
 
