@@ -1,6 +1,8 @@
 // Rigid bodies: gravity, velocity, the four force modes, rotation and
 // position locks, kinematic bodies, teleports, a body made of several parts.
 #include "PhysicsFixture.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/MeshCollider.h"
 
 namespace {
 using namespace phystest;
@@ -137,6 +139,36 @@ TEST_F(PhysicsTest, ABodyOfSeveralPartsTurnsAboutItsCentreOfMass) {
   EXPECT_GT(eng::angleBetween(root.transform().rotation(), eng::Quat{}), 30.0f);
   // The parts ride along with the body's object.
   EXPECT_NEAR(distance(small.transform().position(), big.transform().position()), 4, 1e-4f);
+}
+
+// Template copies are cloned after the first: bodies and colliders clone
+// with their settings and take part like the first copy.
+TEST_F(PhysicsTest, CopiesOfATemplateAreBodiesLikeTheFirst) {
+  eng::TemplateLibrary lib;
+  lib.add("Sliding Ball", [](eng::SceneObject& root) {
+    root.addComponent<eng::SphereCollider>(Vec3{}, 0.5f);
+    auto& rb = root.addComponent<eng::Rigidbody>();
+    rb.setUseGravity(false);
+    rb.setMass(3);
+    rb.setVelocity({1, 0, 0});
+  });
+  lib.add("Ramp", [](eng::SceneObject& root) {
+    root.addComponent<eng::MeshCollider>(std::vector<Vec3>{{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}},
+                                         std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2});
+  });
+  std::vector<eng::Rigidbody*> bodies;
+  for (int i = 0; i < 3; ++i) {
+    bodies.push_back(lib.instantiate("Sliding Ball", {0, 10, static_cast<float>(i) * 2}, {})->getComponent<eng::Rigidbody>());
+    lib.instantiate("Ramp", {0, static_cast<float>(i) * 10, 50}, {});
+  }
+  ASSERT_TRUE(eng::TemplateLibrary::copiesByCloning(*lib.find("Sliding Ball")));
+  engine.runFrames(50);
+  for (eng::Rigidbody* rb : bodies) {
+    EXPECT_EQ(rb->mass(), 3);
+    EXPECT_NEAR(rb->transform().position().x, 1, 1e-4f);
+    EXPECT_EQ(rb->transform().position().y, 10);
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(world->raycast({0, 5 + i * 10.0f, 50}, {0, -1, 0}, 6)) << i;
 }
 
 }  // namespace
