@@ -25,6 +25,11 @@ Track& AnimationClip::addTrack(std::string path, Property property, Interpolatio
   return tracks_.back();
 }
 
+Track& AnimationClip::addTrack(Track track) {
+  tracks_.push_back(std::move(track));
+  return tracks_.back();
+}
+
 void AnimationClip::addEvent(float time, std::string function) {
   AnimationEvent e{time, std::move(function)};
   auto at = std::upper_bound(events_.begin(), events_.end(), time,

@@ -51,6 +51,8 @@ class AnimationClip {
   Track& addTrack(std::string path, PropertyKind kind, Interpolation interpolation = Interpolation::Linear) {
     return addTrack(std::move(path), Property::of(kind), interpolation);
   }
+  // A track made elsewhere, keys and all.
+  Track& addTrack(Track track);
   const std::vector<Track>& tracks() const { return tracks_; }
 
   void addEvent(float time, std::string function);
