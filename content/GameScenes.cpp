@@ -4,6 +4,7 @@
 #include "content/DressedLevelScene.h"
 #include "content/GameConfig.h"
 #include "content/LevelViewerScene.h"
+#include "content/PlaygroundScene.h"
 #include "content/RenderTestScene.h"
 #include "engine/core/Engine.h"
 
@@ -21,6 +22,8 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
   // One dressed level from above (and from near its entrance), to judge the greybox themes.
   engine.scenes().addScene("DressedLevelTest",
                            [options](eng::Engine& e) { buildDressedLevelScene(e, dressedLevelOptions(options, false)); });
+  // The characters, their motor and the follow camera on a yard of ramps and crates.
+  engine.scenes().addScene("Playground", [](eng::Engine& e) { buildPlaygroundScene(e); });
   engine.scenes().addScene("DressedLevelCloseUp",
                            [options](eng::Engine& e) { buildDressedLevelScene(e, dressedLevelOptions(options, true)); });
 }

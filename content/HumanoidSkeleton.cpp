@@ -54,8 +54,8 @@ constexpr BoneSpec kBones[] = {
     {HumanBone::Chest, HumanBone::Spine, {0, 0.18f, 0}},
     {HumanBone::Neck, HumanBone::Chest, {0, 0.24f, 0}},
     {HumanBone::Head, HumanBone::Neck, {0, 0.08f, 0}},
-    {HumanBone::LeftEye, HumanBone::Head, {-0.045f, 0.12f, 0.10f}},
-    {HumanBone::RightEye, HumanBone::Head, {0.045f, 0.12f, 0.10f}},
+    {HumanBone::LeftEye, HumanBone::Head, {-0.045f, 0.125f, 0.112f}},
+    {HumanBone::RightEye, HumanBone::Head, {0.045f, 0.125f, 0.112f}},
     {HumanBone::LeftShoulder, HumanBone::Chest, {-0.07f, 0.18f, 0}},
     {HumanBone::LeftUpperArm, HumanBone::LeftShoulder, {-0.12f, 0, 0}},
     {HumanBone::LeftLowerArm, HumanBone::LeftUpperArm, {0, -kUpperArm, 0}},
@@ -91,7 +91,7 @@ void addPersonMeshes(eng::SceneObject* bones[], const HumanoidDescription& d) {
   addShape(at(HumanBone::Neck), meshName(HumanBone::Neck), cylinder({0.1f, 0.1f, 0.1f}, {0, 0.03f, 0}), skin);
   addShape(at(HumanBone::Head), meshName(HumanBone::Head), sphere({0.21f, 0.25f, 0.23f}, {0, 0.11f, 0.01f}), skin);
   for (HumanBone e : {HumanBone::LeftEye, HumanBone::RightEye})
-    addShape(at(e), meshName(e), sphere({0.035f, 0.035f, 0.02f}), eyes);
+    addShape(at(e), meshName(e), sphere({0.035f, 0.035f, 0.03f}, {0, 0, 0.008f}), eyes);
   for (HumanBone s : {HumanBone::LeftShoulder, HumanBone::RightShoulder})
     addShape(at(s), meshName(s), sphere({0.14f, 0.12f, 0.14f}, {s == HumanBone::LeftShoulder ? -0.08f : 0.08f, 0, 0}), top);
   for (HumanBone u : {HumanBone::LeftUpperArm, HumanBone::RightUpperArm})
