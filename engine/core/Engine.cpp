@@ -10,13 +10,15 @@
 
 namespace eng {
 namespace {
-// Engines alive, oldest first; the current one is the engine whose frame (or
-// teardown) is running, else the newest. Engines may end in any order.
+// Engines alive on this thread, oldest first; the current one is the engine
+// whose frame (or teardown) is running, else the newest. Engines may end in
+// any order. Engines on other threads are never current here, so each
+// thread can run engines of its own.
 std::vector<Engine*>& liveEngines() {
-  static std::vector<Engine*> engines;
+  thread_local std::vector<Engine*> engines;
   return engines;
 }
-Engine* gRunning = nullptr;
+thread_local Engine* gRunning = nullptr;
 
 // Makes an engine current for a while (its frame, its teardown).
 struct Running {

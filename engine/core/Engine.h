@@ -1,9 +1,11 @@
 #pragma once
 // The engine: owns the scene objects, runs the frame loop, the stepped tasks,
 // the delayed calls, deferred destruction and scene loading. One engine is
-// current at a time (Engine::current(): the one running a frame, else the
-// newest one alive); scripts reach it through the free functions at the end
-// of this header.
+// current at a time on a thread (Engine::current(): the one running a frame,
+// else the newest one alive on the thread); scripts reach it through the free
+// functions at the end of this header. Engines on different threads share
+// nothing: each thread has its own current engine, global random generator,
+// log capture and object ids.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -4,7 +4,8 @@
 
 namespace eng {
 namespace {
-LogCapture* gCapture = nullptr;
+// A capture collects the lines of its own thread.
+thread_local LogCapture* gCapture = nullptr;
 }
 
 void logLine(std::string_view line) {
@@ -12,8 +13,8 @@ void logLine(std::string_view line) {
     gCapture->lines_.emplace_back(line);
     if (!gCapture->echo_) return;
   }
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fputc('\n', stderr);
+  // One call, so that lines of several threads never mix.
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 LogCapture::LogCapture(bool echo) : echo_(echo), previous_(gCapture) { gCapture = this; }

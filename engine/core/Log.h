@@ -1,7 +1,7 @@
 #pragma once
 // The engine log: plain lines to standard error. A LogCapture collects the
-// lines written while it lives (tests read them) and, by default, keeps them
-// off standard error.
+// lines its thread writes while it lives (tests read them) and, by default,
+// keeps them off standard error.
 #include <string>
 #include <string_view>
 #include <vector>

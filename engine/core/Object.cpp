@@ -2,7 +2,9 @@
 
 namespace eng {
 namespace {
-std::uint64_t gNextId = 1;
+// Ids increase in creation order on each thread (objects of one engine live
+// on one thread); a counter per thread needs no lock.
+thread_local std::uint64_t gNextId = 1;
 }
 
 Object::Object() : id_(gNextId++) {}

@@ -48,7 +48,9 @@ Vec2 Random::insideUnitCircle() {
 }
 
 Random& random() {
-  static Random global(0);
+  // One per thread: an engine runs on one thread, and engines on other
+  // threads (parallel level statistics) draw from their own.
+  thread_local Random global(0);
   return global;
 }
 

@@ -42,7 +42,7 @@ class Random {
   State state_{};
 };
 
-// The one global generator.
+// The one global generator of the calling thread (each thread has its own).
 Random& random();
 
 }  // namespace eng
