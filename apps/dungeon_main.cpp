@@ -30,6 +30,20 @@ bool parseSeed(const std::string& text, std::int64_t& out) {
   return ec == std::errc() && p == e && out >= -2147483648LL && out <= 2147483647LL;
 }
 
+// Loads the named theme, if any; false (with the faults on standard error)
+// when it is refused.
+bool loadTheme(const std::string& name, std::shared_ptr<const LevelTheme>& theme) {
+  if (name.empty()) return true;
+  ThemeLoadResult loaded = content::loadGameTheme(name);
+  if (!loaded.ok()) {
+    std::fprintf(stderr, "dungeon: the theme %s is refused:\n", name.c_str());
+    for (const ThemeFault& fault : loaded.faults) std::fprintf(stderr, "%s\n", fault.message().c_str());
+    return false;
+  }
+  theme = std::make_shared<const LevelTheme>(std::move(*loaded.theme));
+  return true;
+}
+
 void addSettings(CLI::App& cmd, dungeon::GenerationSettings& s) {
   const CLI::Validator whole = cli::decimalInteger(), number = cli::decimalNumber();
   cmd.add_option("--rooms", s.numberOfRooms, "Rooms scattered per attempt (numberOfRooms)")
@@ -71,6 +85,7 @@ int run(int argc, char** argv) {
   std::string format = "ascii";
   int cellPixels = 8;
   std::string outPath;
+  std::string themeArg;
 
   auto* gen = app.add_subcommand("generate", "Generate one level and print it");
   gen->add_option("--seed", seedText, "Start seed, a signed 32-bit number")->capture_default_str();
@@ -85,7 +100,6 @@ int run(int argc, char** argv) {
       ->transform(cli::decimalInteger())
       ->capture_default_str();
   gen->add_option("--out", outPath, "Write to this file instead of standard output");
-  std::string themeArg;
   bool listObjects = false;
   gen->add_option("--theme", themeArg,
                   "Dress the level with this theme: a name (content/themes/NAME.json) or a .json file path; "
@@ -99,6 +113,9 @@ int run(int argc, char** argv) {
       "theme); total = sum of perTag + sum of perCustomTag. With --objects, \"list\": every object in\n"
       "spawn order with template, tag (custom: true for a custom tag), cell, world position, Euler\n"
       "rotation (degrees), scale, static, and tileObject (tileCoord, roomIndex) when it has the stamp.\n"
+      "Without --theme the grids hold the bare layout: floor kinds and obstacles, no walls or doors.\n"
+      "Where two rooms, or a room and a hallway, meet, the cells on both sides never hold an obstacle,\n"
+      "so every free floor cell of the bare grid can be walked to from the entrance.\n"
       "Exit codes: 0 done, 1 no level or output failed, 2 bad input.");
 
   std::string seedsText;
@@ -110,6 +127,11 @@ int run(int argc, char** argv) {
       ->transform(cli::decimalInteger())
       ->capture_default_str();
   stats->add_flag("--progress", progress, "Always show the progress bar (default: when standard error is a terminal)");
+  stats->add_option("--theme", themeArg,
+                    "Dress every level with this theme and walk it through its doors (default: walk the bare layout)");
+  stats->footer(
+      "\"unreachable floor\" counts the levels with floor cells that cannot be reached on foot from the\n"
+      "entrance: across open cell sides, around obstacles, and with --theme through doors but not walls.");
 
   std::string checkArg;
   auto* check = app.add_subcommand("check-theme", "Check a theme and list its faults");
@@ -150,6 +172,7 @@ int run(int argc, char** argv) {
       return kBadInput;
     }
     so.maxAttempts = maxAttempts;
+    if (!loadTheme(themeArg, so.theme)) return kBadInput;
     so.progress = progress || (isatty(STDERR_FILENO) && so.last - so.first >= 20);
     return dungeon::runStats(std::cout, settings, so) > 0 ? 1 : 0;
   }
@@ -178,15 +201,7 @@ int run(int argc, char** argv) {
   }
   // The theme is checked before any level is generated.
   std::shared_ptr<const LevelTheme> theme;
-  if (!themeArg.empty()) {
-    ThemeLoadResult loaded = content::loadGameTheme(themeArg);
-    if (!loaded.ok()) {
-      std::fprintf(stderr, "dungeon: the theme %s is refused:\n", themeArg.c_str());
-      for (const ThemeFault& fault : loaded.faults) std::fprintf(stderr, "%s\n", fault.message().c_str());
-      return kBadInput;
-    }
-    theme = std::make_shared<const LevelTheme>(std::move(*loaded.theme));
-  }
+  if (!loadTheme(themeArg, theme)) return kBadInput;
 
   // Opened before the work, so that an output that cannot be written is
   // reported at once; until it is finished the old file stays as it was.

@@ -20,6 +20,50 @@ LevelBuilder_01* roomBuilder(LevelManager& lm) {
   return dynamic_cast<LevelBuilder_01*>(b);
 }
 
+// Whether the room cell (x, y) beyond this side has had its own doors and
+// internal walls placed already. The drawing pass dresses cells x outer and
+// y inner, so a room cell towards x - 1 or y - 1 has; the entrance and the
+// exit cell are never dressed.
+bool sideDressedAlready(const LevelManager& lm, int x, int y, const dressing::Side& side) {
+  if (side.dx > 0 || side.dy > 0) return false;
+  switch (lm.levelGrid(x, y)) {
+    case TileType::MainRoom:
+    case TileType::MainRoom_Center:
+    case TileType::StandardRoom:
+    case TileType::StandardRoom_Center: return true;
+    default: return false;
+  }
+}
+
+// Whether the room has a door at the cell facing (dx, dy).
+bool hasDoor(const Room& room, Coord cell, int dx, int dy) {
+  for (std::size_t k = 0; k < room.doorCoords.size(); ++k)
+    if (room.doorCoords[k] == cell && room.doorOrientation[k] == eng::Vec2(static_cast<float>(dx), static_cast<float>(dy)))
+      return true;
+  return false;
+}
+
+// The door rules of a room at one of its cells, towards the area `other`
+// beyond the side.
+bool doorAllowed(const Room& room, int other, bool towardsHallway, Coord cell, const dressing::Side& side) {
+  bool door = true;
+  for (std::size_t k = 0; k < room.connectedRooms.size(); ++k) {
+    const eng::Vec2 o = room.doorOrientation[k];
+    const float facing = o.x * static_cast<float>(side.dx) + o.y * static_cast<float>(side.dy);
+    const Coord c = room.doorCoords[k];
+    if (room.connectedRooms[k] == other) {
+      // Already a door to that area that does not face exactly the other way.
+      if (facing > -1.0f) door = false;
+    } else if (!towardsHallway && std::abs(cell.x - c.x) + std::abs(cell.y - c.y) == 1 && facing == 1.0f) {
+      // A door to another area right beside this cell, facing the same way.
+      // A hallway is never turned away by it: a hallway that meets a room
+      // opens into it.
+      door = false;
+    }
+  }
+  return door;
+}
+
 }  // namespace
 
 void LevelManager::SpawnExternalWalls(TileTag wallTag, std::int32_t gridX, std::int32_t gridY, eng::Vec3 tilePosition,
@@ -54,22 +98,14 @@ void LevelManager::SpawnDoorsAndInternalWalls(TileTag doorTag, TileTag wallTag, 
     // to consult or extend; it gets neither door nor internal wall.
     if (own < 0 || static_cast<std::size_t>(own) >= builder->roomList.size()) return;
 
-    bool door = true;
-    {
-      const Room& room = builder->roomList[static_cast<std::size_t>(own)];
-      for (std::size_t k = 0; k < room.connectedRooms.size(); ++k) {
-        const eng::Vec2 o = room.doorOrientation[k];
-        const float facing = o.x * static_cast<float>(side.dx) + o.y * static_cast<float>(side.dy);
-        const Coord c = room.doorCoords[k];
-        if (room.connectedRooms[k] == other) {
-          // Already a door to that area that does not face exactly the other way.
-          if (facing > -1.0f) door = false;
-        } else if (std::abs(gridX - c.x) + std::abs(gridY - c.y) == 1 && facing == 1.0f) {
-          // A door to another area right beside this cell, facing the same way.
-          door = false;
-        }
-      }
-    }
+    // A side between two rooms is decided once, by the room dressed first:
+    // the other room follows it, so that a door is open from both sides and
+    // no wall stands behind it.
+    const bool door = static_cast<std::size_t>(other) < builder->roomList.size() &&
+                              sideDressedAlready(*this, nx, ny, side)
+                          ? hasDoor(builder->roomList[static_cast<std::size_t>(other)], Coord(nx, ny), -side.dx, -side.dy)
+                          : doorAllowed(builder->roomList[static_cast<std::size_t>(own)], other,
+                                        levelGrid(nx, ny) == TileType::Hallway, Coord(gridX, gridY), side);
 
     const dressing::Placement at = dressing::sidePlacement(*this, tilePosition, tileRotation, side);
     if (door) {

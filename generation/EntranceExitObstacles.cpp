@@ -1,6 +1,7 @@
 // The exit search and the obstacles inside the rooms.
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/core/Random.h"
 #include "generation/LevelBuilder_01.h"
@@ -9,7 +10,21 @@
 
 namespace {
 constexpr int kNeighbours[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+
+// A cell beside a cell of another room or hallway. The drawing pass puts a
+// door or an internal wall on such a cell, which clears any obstacle there,
+// so the bare grid leaves it free too: the two areas keep their contact.
+bool touchesOtherArea(const LevelManager& lm, int x, int y) {
+  const int own = lm.roomGrid(x, y);
+  for (const auto& d : kNeighbours) {
+    const int nx = x + d[0], ny = y + d[1];
+    if (!lm.roomGrid.inside(nx, ny)) continue;
+    const int other = lm.roomGrid(nx, ny);
+    if (other >= 0 && other != own) return true;
+  }
+  return false;
 }
+}  // namespace
 
 namespace {
 using Mask = unsigned __int128;
@@ -88,6 +103,9 @@ bool LevelBuilder_01::FindExitTile() {
   for (int r : order) {
     if (r == entranceRoomIndex) continue;
     const Coord c = roomCentre(roomList[static_cast<std::size_t>(r)]);
+    // Rooms left overlapping can share their centre with the entrance room;
+    // the exit there would take the place of the entrance.
+    if (c == entranceCoord) continue;
     if (dijkstraDistances(c.x, c.y) < DMAX) {
       exitCoord = c;
       return true;
@@ -99,6 +117,9 @@ bool LevelBuilder_01::FindExitTile() {
 void LevelBuilder_01::CalculateAndMarkObstacles() {
   LevelManager& lm = manager();
   const int p = lm.protectOuterEdgeOfRooms ? 1 : 0;
+  // Obstacle tries left out on contact cells, by room (several per room
+  // follow one another).
+  std::vector<std::pair<int, Coord>> dropped;
   for (int r : connectedRooms) {
     const Room& room = roomList[static_cast<std::size_t>(r)];
     const int sx = room.position.x - levelMinX + p;
@@ -129,9 +150,121 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
 
     const Grid<bool> map = FindObstaclePositions(W, H, protectedTiles);
     for (int lx = 0; lx < W; ++lx)
-      for (int ly = 0; ly < H; ++ly)
-        if (map(lx, ly)) lm.levelAddonGrid(sx + lx, sy + ly) = TileType::PermanentObstacle;
+      for (int ly = 0; ly < H; ++ly) {
+        if (!map(lx, ly)) continue;
+        if (touchesOtherArea(lm, sx + lx, sy + ly))
+          dropped.push_back({r, Coord(sx + lx, sy + ly)});
+        else
+          lm.levelAddonGrid(sx + lx, sy + ly) = TileType::PermanentObstacle;
+      }
   }
+
+  // The tries keep a room's free floor in one piece with the left-out cells
+  // counted as obstacles. Freed, such a cell joins that piece when it lies
+  // beside a cell that was free all along; only a room with a freed cell
+  // that does not, or a room overlapping another (whose cells and obstacles
+  // the tries of the other did not see), needs a closer look.
+  std::vector<char> mayBeCut(roomList.size(), 0);
+  for (std::size_t i = 0; i < connectedRooms.size(); ++i)
+    for (std::size_t j = i + 1; j < connectedRooms.size(); ++j) {
+      const int a = connectedRooms[i], b = connectedRooms[j];
+      if (!Room::Intersects(roomList[static_cast<std::size_t>(a)], roomList[static_cast<std::size_t>(b)])) continue;
+      mayBeCut[static_cast<std::size_t>(a)] = mayBeCut[static_cast<std::size_t>(b)] = 1;
+    }
+  auto wasDropped = [&](int r, int x, int y) {
+    for (const auto& [room, c] : dropped)
+      if (room == r && c.x == x && c.y == y) return true;
+    return false;
+  };
+  for (const auto& [r, c] : dropped) {
+    bool joined = false;
+    for (const auto& d : kNeighbours) {
+      const int nx = c.x + d[0], ny = c.y + d[1];
+      joined = joined || (lm.roomGrid.inside(nx, ny) && lm.roomGrid(nx, ny) == r &&
+                          lm.levelAddonGrid(nx, ny) != TileType::PermanentObstacle && !wasDropped(r, nx, ny));
+    }
+    if (!joined) mayBeCut[static_cast<std::size_t>(r)] = 1;
+  }
+  for (int r : connectedRooms)
+    if (mayBeCut[static_cast<std::size_t>(r)]) openCutOffFloor(r);
+}
+
+void LevelBuilder_01::openCutOffFloor(int r) {
+  LevelManager& lm = manager();
+  const Room& room = roomList[static_cast<std::size_t>(r)];
+  const int x0 = room.position.x - levelMinX, y0 = room.position.y - levelMinY;
+  const int W = room.width, H = room.breadth;
+  // Local cells of the room's rectangle; only those the room owns count.
+  auto owned = [&](int lx, int ly) { return lm.roomGrid(x0 + lx, y0 + ly) == r; };
+  auto blocked = [&](int lx, int ly) { return lm.levelAddonGrid(x0 + lx, y0 + ly) == TileType::PermanentObstacle; };
+
+  // Buffers kept between rooms: most levels run this for several rooms.
+  Grid<bool>& reached = cutReached_;
+  if (reached.xSize() == W && reached.ySize() == H)
+    reached.fill(false);
+  else
+    reached = Grid<bool>(W, H, false);
+  std::vector<Coord>& queue = cutQueue_;
+  queue.clear();
+  // Adds everything reachable from the cells in queue[from..] to reached.
+  auto flood = [&](std::size_t from) {
+    for (std::size_t head = from; head < queue.size(); ++head) {
+      const Coord t = queue[head];
+      for (const auto& d : kNeighbours) {
+        const int nx = t.x + d[0], ny = t.y + d[1];
+        if (!reached.inside(nx, ny) || reached(nx, ny) || !owned(nx, ny) || blocked(nx, ny)) continue;
+        reached(nx, ny) = true;
+        queue.push_back({nx, ny});
+      }
+    }
+  };
+  auto startAt = [&](Coord c) {
+    const std::size_t from = queue.size();
+    reached(c.x, c.y) = true;
+    queue.push_back(c);
+    flood(from);
+  };
+
+  for (int lx = 0; lx < W; ++lx)
+    for (int ly = 0; ly < H; ++ly) {
+      if (!owned(lx, ly) || blocked(lx, ly) || reached(lx, ly)) continue;
+      if (queue.empty()) {
+        startAt({lx, ly});
+        continue;
+      }
+      // A free cell the floor reached so far cannot get to: take away the
+      // fewest obstacles between the two (a search where stepping onto an
+      // obstacle costs one and onto free floor nothing).
+      Grid<int> cost(W, H, DMAX);
+      Grid<int> cameFrom(W, H, -1);
+      std::deque<Coord> open;
+      for (const Coord& c : queue) {
+        cost(c.x, c.y) = 0;
+        open.push_back(c);
+      }
+      while (!open.empty()) {
+        const Coord t = open.front();
+        open.pop_front();
+        for (int k = 0; k < 4; ++k) {
+          const int nx = t.x + kNeighbours[k][0], ny = t.y + kNeighbours[k][1];
+          if (!cost.inside(nx, ny) || !owned(nx, ny)) continue;
+          const int step = blocked(nx, ny) ? 1 : 0;
+          if (cost(t.x, t.y) + step >= cost(nx, ny)) continue;
+          cost(nx, ny) = cost(t.x, t.y) + step;
+          cameFrom(nx, ny) = t.x * H + t.y;
+          if (step) open.push_back({nx, ny});
+          else open.push_front({nx, ny});
+        }
+      }
+      if (cost(lx, ly) == DMAX) {
+        // Another room lies between the two parts: they meet through doors.
+        startAt({lx, ly});
+        continue;
+      }
+      for (int at = cameFrom(lx, ly); at >= 0 && cost(at / H, at % H) > 0; at = cameFrom(at / H, at % H))
+        if (blocked(at / H, at % H)) lm.levelAddonGrid(x0 + at / H, y0 + at % H) = TileType::Empty;
+      startAt({lx, ly});
+    }
 }
 
 Grid<bool> LevelBuilder_01::FindObstaclePositions(int roomSizeX, int roomSizeY, const std::vector<Coord>& protectedTiles) {

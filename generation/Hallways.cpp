@@ -25,6 +25,35 @@ eng::BoxCollider2D& LevelBuilder_01::CreateHallways(float aX, float aY, float bX
   return box;
 }
 
+namespace {
+bool covers(const Room& s, Coord c) {
+  return s.position.x <= c.x && c.x < s.position.x + s.width && s.position.y <= c.y && c.y < s.position.y + s.breadth;
+}
+}  // namespace
+
+void LevelBuilder_01::closeLCorner(std::size_t vertical, std::size_t horizontal) {
+  Room& v = hallwayList[vertical];
+  const Room& h = hallwayList[horizontal];
+  // The corner cell lies in the vertical segment's column and the horizontal
+  // segment's row. Flooring can leave both segments one cell short of it (a
+  // half midpoint on one end, a whole one on the other), so that they touch
+  // only diagonally and nobody can walk from one to the other.
+  const Coord corner(v.position.x, h.position.y);
+  if (covers(v, corner) || covers(h, corner)) return;
+  if (v.position.y + v.breadth == corner.y) {
+    v.breadth += 1;
+  } else if (v.position.y == corner.y + 1) {
+    v.position.y -= 1;
+    v.breadth += 1;
+  } else {
+    return;  // not next to the corner: the two do not form an L
+  }
+  eng::BoxCollider2D& box = *hallwayColliders[vertical];
+  box.transform().setPosition({static_cast<float>(v.position.x), static_cast<float>(v.position.y), 0.0f});
+  box.size = {static_cast<float>(v.width), static_cast<float>(v.breadth)};
+  box.offset = {static_cast<float>(v.width) / 2, static_cast<float>(v.breadth) / 2};
+}
+
 void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
   for (const EdgeNode& e : minimumSpanningTree) {
     const Room& A = roomList[static_cast<std::size_t>(e.vertexA)];
@@ -37,12 +66,15 @@ void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
     } else if (A.position.y < cy && cy < A.position.y + A.breadth && B.position.y < cy &&
                cy < B.position.y + B.breadth) {
       hallwayColliders.push_back(&CreateHallways(mA.x, static_cast<float>(cy), mB.x, static_cast<float>(cy)));
-    } else if (eng::random().value() < 0.5f) {
-      hallwayColliders.push_back(&CreateHallways(mA.x, mA.y, mA.x, mB.y));
-      hallwayColliders.push_back(&CreateHallways(mB.x, mB.y, mA.x, mB.y));
     } else {
-      hallwayColliders.push_back(&CreateHallways(mB.x, mB.y, mB.x, mA.y));
-      hallwayColliders.push_back(&CreateHallways(mA.x, mA.y, mB.x, mA.y));
+      if (eng::random().value() < 0.5f) {
+        hallwayColliders.push_back(&CreateHallways(mA.x, mA.y, mA.x, mB.y));
+        hallwayColliders.push_back(&CreateHallways(mB.x, mB.y, mA.x, mB.y));
+      } else {
+        hallwayColliders.push_back(&CreateHallways(mB.x, mB.y, mB.x, mA.y));
+        hallwayColliders.push_back(&CreateHallways(mA.x, mA.y, mB.x, mA.y));
+      }
+      closeLCorner(hallwayList.size() - 2, hallwayList.size() - 1);
     }
   }
 

@@ -75,6 +75,10 @@ class LevelBuilder_01 : public LBuilder {
   void MarkHallways();
   bool FindExitTile();
   void CalculateAndMarkObstacles();
+  // Takes away the obstacles that cut part of room r's floor (the cells the
+  // room grid gives it) off from the rest, as few as join the parts again.
+  // Run for every room at the end of CalculateAndMarkObstacles.
+  void openCutOffFloor(int r);
   Grid<bool> FindObstaclePositions(int roomSizeX, int roomSizeY, const std::vector<Coord>& protectedTiles);
   Coord GetRandomCoord();
   bool MapIsFullyAccessible(const Grid<bool>& obstacleMap, int currentObstacleCount, Coord mapCenter,
@@ -103,10 +107,15 @@ class LevelBuilder_01 : public LBuilder {
   // Up to this many rooms the plain loop is the faster one.
   static constexpr int kIndexThreshold = 48;
   void applyPush(int a, eng::Vec2 push);
+  // Lengthens the vertical segment of an L by the corner cell when the two
+  // segments would otherwise meet only diagonally; draws nothing.
+  void closeLCorner(std::size_t vertical, std::size_t horizontal);
   void markRoomGrid();
   Coord roomCentre(const Room& r) const;
 
   std::vector<Coord> fillQueue_;  // reused by MapIsFullyAccessible
+  Grid<bool> cutReached_;         // reused by openCutOffFloor
+  std::vector<Coord> cutQueue_;
   bool positionsChanged_ = false;  // a room moved during the current pass
   int separationPasses_ = 0;
   bool separationMoved_ = false;

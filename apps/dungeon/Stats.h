@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <ostream>
 
 #include "apps/dungeon/LevelRun.h"
@@ -11,6 +12,9 @@ struct StatsOptions {
   std::int64_t last = 0;
   int maxAttempts = 1000;
   bool progress = false;  // a progress bar on standard error
+  // Levels are dressed with this theme and walked through their doors;
+  // without one the bare layout is walked.
+  std::shared_ptr<const LevelTheme> theme;
 };
 
 // Generates every seed of the range and prints the table; returns the

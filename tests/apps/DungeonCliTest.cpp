@@ -87,6 +87,15 @@ TEST_F(DungeonCli, UndressedJsonHasNoObjectsAndDressedAsciiShowsMarks) {
   for (char mark : {'#', 'D', 'd'}) EXPECT_NE(grid.find(mark), std::string::npos) << mark;
 }
 
+TEST_F(DungeonCli, StatsCountLevelsWithFloorOutOfReach) {
+  // 253 once had a room cut off by an L-shaped hallway; 200 a door walled from behind.
+  for (const std::string args : {"stats --seeds 250..256", "stats --seeds 198..202 --theme greybox_3d"}) {
+    Outcome r = run(args);
+    ASSERT_EQ(r.code, 0) << args << "\n" << r.err;
+    EXPECT_NE(r.out.find("unreachable floor  0 levels"), std::string::npos) << args << "\n" << r.out;
+  }
+}
+
 TEST_F(DungeonCli, CheckThemeReportsFaultsOnePerLine) {
   Outcome ok = run("check-theme greybox_2d");
   EXPECT_EQ(ok.code, 0) << ok.out << ok.err;
@@ -131,6 +140,7 @@ TEST_F(DungeonCli, BadInputIsRefusedBeforeAnyWork) {
       {"stats --seeds 1..2 --max-attempts ''", "--max-attempts"},
       {"check-theme '" + (dir_ / "missing.json").string() + "'", "missing.json"},
       {"check-theme", "theme"},
+      {"stats --seeds 0..3 --theme no_such_theme", "no_such_theme"},
   };
   for (const Case& c : cases) {
     Outcome r = run(c.args);

@@ -2,7 +2,12 @@
 // the door lists of the room records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 #include "DressingFixture.h"
+#include "dressing/LevelWalk.h"
 #include "dressing/SpawnReport.h"
 #include "dressing/TilePlacement.h"
 
@@ -116,22 +121,25 @@ TEST_F(Doors, FirstCellOfABorderGetsTheDoorTheRestInternalWalls) {
 TEST_F(Doors, DoorRulesAgainstTheRecordedDoors) {
   struct Case {
     const char* what;
+    TileType beyond;        // the cell (3, 2), of area 1
     int otherRoom;          // room of the recorded door
     Coord doorCell;         // its cell
     eng::Vec2 orientation;  // its direction
     bool door;              // a door is placed at (2, 2) towards (3, 2)
   };
   const std::vector<Case> cases = {
-      {"door to the same room facing the other way", 1, {2, 4}, {-1, 0}, true},
-      {"door to the same room facing across", 1, {2, 4}, {0, 1}, false},
-      {"door to another room beside, facing the same way", 2, {2, 1}, {1, 0}, false},
-      {"door to another room beside, facing across", 2, {2, 1}, {0, -1}, true},
-      {"door to another room two cells away", 2, {2, 4}, {1, 0}, true},
+      {"door to the same room facing the other way", TileType::MainRoom, 1, {2, 4}, {-1, 0}, true},
+      {"door to the same room facing across", TileType::MainRoom, 1, {2, 4}, {0, 1}, false},
+      {"door to another room beside, facing the same way", TileType::MainRoom, 2, {2, 1}, {1, 0}, false},
+      {"door to another room beside, facing across", TileType::MainRoom, 2, {2, 1}, {0, -1}, true},
+      {"door to another room two cells away", TileType::MainRoom, 2, {2, 4}, {1, 0}, true},
+      {"a hallway beside a door facing the same way", TileType::Hallway, 2, {2, 1}, {1, 0}, true},
+      {"a hallway with a door of its own already", TileType::Hallway, 1, {2, 4}, {1, 0}, false},
   };
   for (const Case& c : cases) {
     SetUp();
     paint(2, 2, 2, 2, TileType::MainRoom, 0);
-    paint(3, 2, 3, 2, TileType::Hallway, 1);
+    paint(3, 2, 3, 2, c.beyond, 1);
     Room& r = builder->roomList[0];
     r.connectedRooms = {c.otherRoom};
     r.doorCoords = {c.doorCell};
@@ -140,6 +148,78 @@ TEST_F(Doors, DoorRulesAgainstTheRecordedDoors) {
     EXPECT_EQ(names(), std::vector<std::string>{c.door ? "dt_Door" : "dt_IWall"}) << c.what;
     EXPECT_EQ(room(0).connectedRooms.size(), c.door ? 2u : 1u) << c.what;
     EXPECT_EQ(manager->levelAddonGrid(2, 2), c.door ? TileType::Door : TileType::Wall_Internal) << c.what;
+  }
+}
+
+// Small levels dressed by the whole drawing pass, the sides holding doors
+// read from the spawned pieces.
+TEST_F(Doors, EveryDoorIsOpenFromBothSidesAndHallwaysOpenIntoRooms) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;  // row y = 0 first: a digit a room cell of that room, h a hallway, '.' empty
+    std::vector<std::pair<Coord, Coord>> doors;  // the sides that hold doors, and no others
+  };
+  const std::vector<Case> cases = {
+      // Room 1's first cell on the border, (3, 1), has its hallway door right
+      // beside it facing the same way; room 0, dressed first, put its door
+      // there all the same. Room 1 must open that side too, and close (3, 2).
+      {"room 1 would refuse the door room 0 chose",
+       {"..h11", ".0011", ".0011", ".0011"},
+       {{{2, 0}, {2, 1}}, {{2, 0}, {3, 0}}, {{2, 1}, {3, 1}}}},
+      // Room 0 refuses (2, 1) for its hallway door beside it and takes (2, 2);
+      // room 1, which would have taken (3, 1), follows it.
+      {"room 1 would choose a side room 0 walled",
+       {".00h.", ".0011", ".0011", ".0011"},
+       {{{2, 0}, {3, 0}}, {{3, 0}, {3, 1}}, {{2, 2}, {3, 2}}}},
+      // The hallway enters room 0 right beside room 0's door to room 1.
+      {"a hallway beside a door facing the same way",
+       {".001...", ".00hhh."},
+       {{{2, 0}, {3, 0}}, {{2, 1}, {3, 1}}, {{3, 0}, {3, 1}}}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    grid(static_cast<int>(c.rows[0].size()) + 1, static_cast<int>(c.rows.size()) + 1);
+    rooms(3);
+    for (int y = 0; y < static_cast<int>(c.rows.size()); ++y)
+      for (int x = 0; x < static_cast<int>(c.rows[0].size()); ++x) {
+        const char ch = c.rows[std::size_t(y)][std::size_t(x)];
+        if (ch >= '0' && ch <= '9') paint(x, y, x, y, TileType::MainRoom, ch - '0');
+        if (ch == 'h') paint(x, y, x, y, TileType::Hallway, 3);  // the first area past the rooms
+      }
+    dressing::SpawnRecorder recorder;
+    {
+      dressing::SpawnRecorder::Install install(recorder);
+      ASSERT_TRUE(draw()) << c.what;
+    }
+    const dressing::SpawnReport report = dressing::buildSpawnReport(*manager, recorder);
+
+    // Every side with a piece on it, as (lower cell, upper cell): door and wall pieces.
+    using Edge = std::tuple<int, int, int, int>;
+    auto edge = [](Coord a, Coord b) {
+      if (b.x < a.x || b.y < a.y) std::swap(a, b);
+      return Edge{a.x, a.y, b.x, b.y};
+    };
+    std::map<Edge, std::pair<int, int>> sides;
+    for (const dressing::SpawnedObject& o : report.list) {
+      const auto side = dressing::sideOf(*manager, o);
+      ASSERT_TRUE(side) << o.templateName;
+      auto& n = sides[edge(side->cell, {side->cell.x + side->dx, side->cell.y + side->dy})];
+      (o.templateName == "dt_Door" ? n.first : n.second) += 1;
+    }
+    std::vector<Edge> doors, want;
+    for (const auto& [side, n] : sides) {
+      EXPECT_FALSE(n.first > 0 && n.second > 0) << c.what << ": a wall behind the door at " << std::get<0>(side) << ","
+                                                 << std::get<1>(side) << " | " << std::get<2>(side) << ","
+                                                 << std::get<3>(side);
+      if (n.first > 0) doors.push_back(side);
+    }
+    for (const auto& [a, b] : c.doors) want.push_back(edge(a, b));
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(doors, want) << c.what;
+
+    // And so every cell can be walked to from room 0.
+    const dressing::WalkGrid walk = dressing::dressedWalkGrid(*manager, report.list);
+    EXPECT_EQ(dressing::walkFrom(walk, {1, 1}).unreachedCells(), 0) << c.what;
   }
 }
 

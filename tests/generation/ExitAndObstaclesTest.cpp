@@ -1,6 +1,7 @@
 // The exit search and the obstacle rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -114,20 +115,26 @@ TEST_F(ObstacleFixture, TriesAndDraws) {
 
 namespace {
 // A level drawn as text, highest row last: M main room, S standard room,
-// H hallway, E entrance, '.' empty. Rooms are listed separately.
+// H hallway, E entrance, a digit a standard room of that index, '.' empty.
+// Rooms are listed separately.
 void paint(LevelManager& lm, const std::vector<std::string>& rows) {
   lm.xSize = static_cast<int>(rows[0].size());
   lm.ySize = static_cast<int>(rows.size());
   lm.levelGrid = Grid<TileType>(lm.xSize, lm.ySize, TileType::Empty);
   lm.levelAddonGrid = Grid<TileType>(lm.xSize, lm.ySize, TileType::Empty);
+  lm.roomGrid = Grid<int>(lm.xSize, lm.ySize, -1);
   for (int y = 0; y < lm.ySize; ++y)
     for (int x = 0; x < lm.xSize; ++x) {
       char c = rows[std::size_t(y)][std::size_t(x)];
+      const bool digit = c >= '0' && c <= '9';
       lm.levelGrid(x, y) = c == 'M' ? TileType::MainRoom
-                           : c == 'S' ? TileType::StandardRoom
+                           : c == 'S' || digit ? TileType::StandardRoom
                            : c == 'H' ? TileType::Hallway
                            : c == 'E' ? TileType::Entrance
                                       : TileType::Empty;
+      // Letter room cells belong to room 0, hallway cells to an area past
+      // the ten digit rooms.
+      if (c != '.') lm.roomGrid(x, y) = digit ? c - '0' : c == 'H' ? 10 : 0;
     }
 }
 }  // namespace
@@ -158,6 +165,12 @@ TEST_F(ObstacleFixture, ExitIsTheLowestReachableOtherRoom) {
   EXPECT_TRUE(builder->FindExitTile());
   EXPECT_EQ(builder->exitCoord, Coord(2, 2));
 
+  // A room left on top of the entrance room, sharing its centre, cannot
+  // take the exit: the next reachable room does.
+  builder->roomList[0] = Room(0, {11, 1}, 3, 3, false);
+  EXPECT_TRUE(builder->FindExitTile());
+  EXPECT_EQ(builder->exitCoord, Coord(22, 2));
+
   // Nothing else reachable: no exit, the old coordinate stays.
   paint(*manager, {".....", ".MEM.", "....."});
   builder->roomList = {Room(0, {1, 1}, 1, 3, false)};
@@ -165,7 +178,7 @@ TEST_F(ObstacleFixture, ExitIsTheLowestReachableOtherRoom) {
   builder->entranceRoomIndex = 0;
   builder->entranceCoord = {2, 1};
   EXPECT_FALSE(builder->FindExitTile());
-  EXPECT_EQ(builder->exitCoord, Coord(2, 2));
+  EXPECT_EQ(builder->exitCoord, Coord(22, 2));
 }
 
 TEST_F(ObstacleFixture, ProtectedCellsFaceHallwayOpenings) {
@@ -293,5 +306,91 @@ TEST_F(ObstacleFixture, ObstaclePlacementMatchesTheTriesAsWritten) {
             ASSERT_EQ(got(x, y), want(x, y)) << pct << "% " << W << "x" << H << " seed " << seed;
       }
     }
+  }
+}
+
+namespace {
+// Connected parts of the free floor a room owns in the level's grids.
+int floorParts(const LevelManager& lm, int room) {
+  Grid<bool> seen(lm.xSize, lm.ySize, false);
+  auto free = [&](int x, int y) {
+    return lm.roomGrid.inside(x, y) && lm.roomGrid(x, y) == room && lm.levelAddonGrid(x, y) != TileType::PermanentObstacle;
+  };
+  int parts = 0;
+  for (int x = 0; x < lm.xSize; ++x)
+    for (int y = 0; y < lm.ySize; ++y) {
+      if (!free(x, y) || seen(x, y)) continue;
+      ++parts;
+      std::deque<Coord> q{{x, y}};
+      seen(x, y) = true;
+      while (!q.empty()) {
+        const Coord t = q.front();
+        q.pop_front();
+        for (const auto& d : {Coord{-1, 0}, Coord{0, -1}, Coord{0, 1}, Coord{1, 0}})
+          if (free(t.x + d.x, t.y + d.y) && !seen(t.x + d.x, t.y + d.y)) {
+            seen(t.x + d.x, t.y + d.y) = true;
+            q.push_back({t.x + d.x, t.y + d.y});
+          }
+      }
+    }
+  return parts;
+}
+}  // namespace
+
+TEST_F(ObstacleFixture, CellsWhereRoomsMeetStayFree) {
+  // Room 0 touches room 1 along x = 3 | 4; a hallway opens room 0 at (0, 2).
+  paint(*manager, {".......",
+                   ".00011.",
+                   "H00011.",
+                   ".00011.",
+                   "......."});
+  manager->percentageObstacles = 100;
+  builder->roomList = {Room(0, {1, 1}, 3, 3, false), Room(1, {4, 1}, 3, 2, false)};
+  builder->connectedRooms = {0, 1};
+  builder->levelMinX = builder->levelMinY = 0;
+  int placed = 0;
+  for (int seed = 0; seed < 30; ++seed) {
+    manager->levelAddonGrid.fill(TileType::Empty);
+    eng::random().setSeed(seed);
+    builder->CalculateAndMarkObstacles();
+    for (int y = 1; y <= 3; ++y) EXPECT_EQ(manager->levelAddonGrid(3, y), TileType::Empty) << "seed " << seed;
+    for (int x = 1; x <= 2; ++x)
+      for (int y = 1; y <= 3; ++y) placed += manager->levelAddonGrid(x, y) == TileType::PermanentObstacle;
+    EXPECT_EQ(floorParts(*manager, 0), 1) << "seed " << seed;
+  }
+  EXPECT_GT(placed, 0) << "the rest of the room still gets obstacles";
+}
+
+TEST_F(ObstacleFixture, ObstaclesCuttingARoomApartAreTakenAwayFewestFirst) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> obstacles;  // the 5 x 3 room, 'o' an obstacle, row y = 0 first
+    int otherRoomColumn;                 // a column of the room owned by room 1, or -1
+    int removed;
+    int partsAfter;
+  };
+  const std::vector<Case> cases = {
+      {"nothing cut off", {"..o..", "..o..", "....."}, -1, 0, 1},
+      {"a corner behind one wall of obstacles", {".....", "....o", "...o."}, -1, 1, 1},
+      {"a corner behind two", {"...oo", "...oo", "..oo."}, -1, 2, 1},
+      // The two halves meet through room 1, not through the room itself;
+      // only the obstacle that cuts the right half is taken.
+      {"a room split by another", {".....", "...oo", "....."}, 2, 1, 2},
+  };
+  for (const Case& c : cases) {
+    paint(*manager, {".......", ".00000.", ".00000.", ".00000.", "......."});
+    builder->roomList = {Room(0, {1, 1}, 3, 5, false), Room(1, {3, 1}, 3, 1, false)};
+    builder->levelMinX = builder->levelMinY = 0;
+    for (int y = 0; y < 3; ++y) {
+      if (c.otherRoomColumn >= 0) manager->roomGrid(1 + c.otherRoomColumn, 1 + y) = 1;
+      for (int x = 0; x < 5; ++x)
+        if (c.obstacles[std::size_t(y)][std::size_t(x)] == 'o')
+          manager->levelAddonGrid(1 + x, 1 + y) = TileType::PermanentObstacle;
+    }
+    const auto& cells = manager->levelAddonGrid.cells();
+    const auto before = std::count(cells.begin(), cells.end(), TileType::PermanentObstacle);
+    builder->openCutOffFloor(0);
+    EXPECT_EQ(before - std::count(cells.begin(), cells.end(), TileType::PermanentObstacle), c.removed) << c.what;
+    EXPECT_EQ(floorParts(*manager, 0), c.partsAfter) << c.what;
   }
 }

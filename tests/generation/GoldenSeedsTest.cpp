@@ -17,15 +17,17 @@ struct Golden {
 };
 
 const Golden kGolden[] = {
-    {"default 0", 0, 20, 4, 8, 40, 25, 15, false, 0xed8c88a66e3b6c1full},
-    {"default 1", 1, 20, 4, 8, 40, 25, 15, false, 0x9b4e0adcdfb388bdull},
-    {"default 42", 42, 20, 4, 8, 40, 25, 15, false, 0x52b3cdb2b659c8beull},
-    {"default -7", -7, 20, 4, 8, 40, 25, 15, false, 0x427b1b036a0ed89dull},
-    {"wide", 3, 50, 3, 10, 30, 40, 50, true, 0x70198f21b99864a6ull},
+    {"default 0", 0, 20, 4, 8, 40, 25, 15, false, 0xc6f7a2bec432091full},
+    {"default 1", 1, 20, 4, 8, 40, 25, 15, false, 0x3d2f16d57977f36dull},
+    {"default 42", 42, 20, 4, 8, 40, 25, 15, false, 0x88b52d4acbc011beull},
+    {"default -7", -7, 20, 4, 8, 40, 25, 15, false, 0x824ac4dc6484817dull},
+    {"default 253", 253, 20, 4, 8, 40, 25, 15, false, 0x9eca2067864014a8ull},   // an L meeting at its corner cell
+    {"default 3792", 3792, 20, 4, 8, 40, 25, 15, false, 0xdf984e830dad7a74ull},  // obstacles that would cut a room apart
+    {"wide", 3, 50, 3, 10, 30, 40, 50, true, 0xa64ad583d16e0759ull},
     {"wide 99", 99, 50, 3, 10, 30, 40, 50, true, 0xa68f60222732c4bbull},
-    {"large", 5, 200, 4, 8, 40, 25, 15, false, 0xa2727c11b1b3d9fdull},
+    {"large", 5, 200, 4, 8, 40, 25, 15, false, 0xd4fd9ed4e59b03d5ull},
     {"few rooms", 11, 8, 2, 6, 60, 10, 100, false, 0x908eb33cff0f3a1ull},
-    {"retried", 47, 8, 2, 6, 60, 10, 100, false, 0x3c24b153f7eb3bfcull},  // the first attempt fails
+    {"retried", 47, 8, 2, 6, 60, 10, 100, false, 0x18999c121159a88cull},  // the first attempt fails
 };
 }  // namespace
 

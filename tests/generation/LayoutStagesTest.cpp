@@ -95,27 +95,48 @@ TEST_F(StageFixture, TwoRoomsJoinedByOneVerticalHallway) {
     }
 }
 
-TEST_F(StageFixture, LShapedPairPicksItsCornerSideAtRandom) {
+TEST_F(StageFixture, LShapedPairPicksItsCornerSideAtRandomAndAlwaysMeetsAtTheCorner) {
+  // A (9, 0) 6 x 7, midpoint (12, 3.5); B (0, 7) 7 x 6, midpoint (3.5, 10).
   struct Case {
     bool below;
     Rect first, second;
+    Coord corner;  // layout cell where the two segments meet
   } cases[] = {
-      {true, {12, 3, 1, 7}, {3, 10, 9, 1}},   // vertical through A, horizontal through B
-      {false, {3, 3, 1, 7}, {3, 3, 9, 1}},    // vertical through B, horizontal through A
+      // Vertical through A, horizontal through B: floored, the two would stop
+      // at (12, 9) and (11, 10), touching only diagonally; the vertical one
+      // gets the corner cell (12, 10).
+      {true, {12, 3, 1, 8}, {3, 10, 9, 1}, {12, 10}},
+      // Vertical through B, horizontal through A: they share (3, 3) already.
+      {false, {3, 3, 1, 7}, {3, 3, 9, 1}, {3, 3}},
   };
   for (const auto& c : cases) {
-    builder->hallwayList.clear();
-    builder->hallwayColliders.clear();
-    builder->connectedRooms.clear();
+    builder->ClearLevel();
     setRooms({Room(0, {9, 0}, 7, 6, false), Room(1, {0, 7}, 6, 7, false)});
     builder->minimumSpanningTree = {EdgeNode(0, 1, 0)};
     seedForValue(c.below);
+    eng::Random expected;
+    expected.setState(eng::random().state());
+    (void)expected.value();
     builder->CreateHallwaysAndConnectRooms();
+    EXPECT_EQ(eng::random().state(), expected.state()) << "one draw for the corner side, none for the corner";
     ASSERT_EQ(builder->hallwayList.size(), 2u);
     EXPECT_EQ(rectOf(builder->hallwayList[0]), c.first);
     EXPECT_EQ(rectOf(builder->hallwayList[1]), c.second);
     ASSERT_EQ(builder->hallwayColliders.size(), 2u);
-    EXPECT_EQ(builder->hallwayColliders[1]->size.x, float(c.second.w));
+    for (std::size_t i = 0; i < 2; ++i) {
+      const Room& seg = builder->hallwayList[i];
+      const eng::BoxCollider2D& box = *builder->hallwayColliders[i];
+      EXPECT_EQ(box.transform().position(), eng::Vec3(float(seg.position.x), float(seg.position.y), 0)) << i;
+      EXPECT_EQ(box.size, eng::Vec2(float(seg.width), float(seg.breadth))) << i;
+      EXPECT_EQ(box.offset, eng::Vec2(seg.width / 2.0f, seg.breadth / 2.0f)) << i;
+    }
+
+    // Marked, the hallway runs through the corner cell from room to room.
+    finishBoundsAndCreateGrids();
+    builder->MarkRooms();
+    builder->MarkHallways();
+    const int gx = c.corner.x - builder->levelMinX, gy = c.corner.y - builder->levelMinY;
+    EXPECT_EQ(manager->levelGrid(gx, gy), TileType::Hallway);
   }
 }
 

@@ -1,0 +1,101 @@
+// Walking a level cell by cell: the side a piece stands on, and a walk that
+// stops at walls and obstacles but goes through doors.
+#include <gtest/gtest.h>
+
+#include "DressingFixture.h"
+#include "dressing/LevelWalk.h"
+#include "dressing/SpawnReport.h"
+#include "dressing/TilePlacement.h"
+
+namespace dressing_test {
+namespace {
+
+using Walking = DressingFixture;
+
+dressing::SpawnedObject piece(TileTag tag, Coord cell, eng::Vec3 position) {
+  dressing::SpawnedObject o;
+  o.tag = tag;
+  o.cell = cell;
+  o.position = position;
+  return o;
+}
+
+TEST_F(Walking, APieceStandsOnTheSideItLiesTowards) {
+  struct Case {
+    bool is2D;
+    float sizeX, sizeY;
+    eng::Vec3 offset;  // from the cell's tile position
+    int dx, dy;
+  };
+  const std::vector<Case> cases = {
+      {false, 12, 12, {-6, 0, 0}, -1, 0}, {false, 12, 12, {0, 0, -6}, 0, -1},
+      {false, 12, 12, {0, 0, 6}, 0, 1},   {false, 12, 12, {6, 0, 0}, 1, 0},
+      // 3D pieces on the x sides lie half of tileSizeY out, here 0.6 cells.
+      {false, 10, 12, {6, 0, 0}, 1, 0},   {false, 10, 12, {0, 0, 6}, 0, 1},
+      // 2D: world y falls as the second index grows.
+      {true, 12, 12, {0, -6, 0}, 0, 1},   {true, 12, 12, {0, 6, 0}, 0, -1},
+      // A piece pushed a little along its wall keeps its side.
+      {false, 12, 12, {6, 0, 2}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    manager->is2D = c.is2D;
+    manager->tileSizeX = c.sizeX;
+    manager->tileSizeY = c.sizeY;
+    const Coord cell{2, 3};
+    const auto side = dressing::sideOf(*manager, piece(TileTag::MainRoom_Wall, cell, dressing::tilePosition(*manager, 2, 3) + c.offset));
+    ASSERT_TRUE(side);
+    EXPECT_EQ(side->cell, cell);
+    EXPECT_EQ(side->dx, c.dx) << c.offset.x << "," << c.offset.y << "," << c.offset.z;
+    EXPECT_EQ(side->dy, c.dy) << c.offset.x << "," << c.offset.y << "," << c.offset.z;
+  }
+  EXPECT_FALSE(dressing::sideOf(*manager, piece(TileTag::MainRoom_Wall, {2, 3}, dressing::tilePosition(*manager, 2, 3))));
+}
+
+TEST_F(Walking, WallsAndObstaclesStopAWalkDoorsDoNot) {
+  // Room 0 (x 1..2) and room 1 (x 3..4) over rows 1..3, a hallway at (5, 2).
+  grid(7, 5);
+  paint(1, 1, 2, 3, TileType::MainRoom, 0);
+  paint(3, 1, 4, 3, TileType::StandardRoom, 1);
+  paint(5, 2, 5, 2, TileType::Hallway, 2);
+  manager->levelGrid(1, 1) = TileType::Entrance;
+  auto at = [&](int x, int y, eng::Vec3 d) { return dressing::tilePosition(*manager, x, y) + d; };
+  const eng::Vec3 east{6, 0, 0};
+  // Internal walls close the border except at row 2, where two doors stand.
+  std::vector<dressing::SpawnedObject> pieces = {
+      piece(TileTag::MainRoom_Wall_Internal, {2, 1}, at(2, 1, east)),
+      piece(TileTag::MainRoom_Door, {2, 2}, at(2, 2, east)),
+      piece(TileTag::StandardRoom_Door, {3, 2}, at(3, 2, -east)),
+      piece(TileTag::MainRoom_Wall_Internal, {2, 3}, at(2, 3, east)),
+  };
+  const dressing::WalkGrid open = dressing::dressedWalkGrid(*manager, pieces);
+  EXPECT_EQ(dressing::entranceCell(*manager), Coord(1, 1));
+  dressing::Walk w = dressing::walkFrom(open, {1, 1});
+  EXPECT_EQ(w.floorCells, 13);
+  EXPECT_EQ(w.unreachedCells(), 0);
+  EXPECT_FALSE(open.canStep({2, 1}, 1, 0));
+  EXPECT_TRUE(open.canStep({3, 2}, -1, 0));
+
+  // A wall on the door's side as well (a door sealed from behind), and an
+  // obstacle in front of the hallway: room 1 and the hallway are cut off.
+  pieces.push_back(piece(TileTag::StandardRoom_Wall_Internal, {3, 2}, at(3, 2, -east)));
+  pieces.push_back(piece(TileTag::Permanent_Obstacles, {4, 2}, at(4, 2, {})));
+  const dressing::WalkGrid closed = dressing::dressedWalkGrid(*manager, pieces);
+  w = dressing::walkFrom(closed, {1, 1});
+  EXPECT_EQ(w.floorCells, 12) << "the obstacle's cell cannot be stood on";
+  EXPECT_EQ(w.reachedCells, 6);
+  EXPECT_EQ(dressing::unreachedCells(closed, w),
+            (std::vector<Coord>{{3, 1}, {3, 2}, {3, 3}, {4, 1}, {4, 3}, {5, 2}}));
+
+  // The bare layout has no walls: only obstacle marks stop a walk.
+  manager->levelAddonGrid(3, 2) = TileType::PermanentObstacle;
+  manager->levelAddonGrid(5, 2) = TileType::TemporaryObstacle;
+  w = dressing::walkFrom(dressing::bareWalkGrid(*manager), {1, 1});
+  EXPECT_EQ(w.floorCells, 11);
+  EXPECT_EQ(w.unreachedCells(), 0);
+
+  // A start that cannot be stood on reaches nothing.
+  EXPECT_EQ(dressing::walkFrom(open, {0, 0}).reachedCells, 0);
+}
+
+}  // namespace
+}  // namespace dressing_test
