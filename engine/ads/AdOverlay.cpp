@@ -145,6 +145,7 @@ void AdOverlay::end(ads::ShowResult result) {
 }
 
 void AdOverlay::hold() {
+  if (ended_) return;
   Engine& e = sceneObject().engine();
   if (e.time().timeScale != 0) {
     savedTimeScale_ = e.time().timeScale;

@@ -54,8 +54,9 @@ void AdsSystem::show(const std::string& name, ads::ShowOptions options) {
 }
 
 void AdsSystem::finish(AdOverlay& overlay, ads::ShowResult result) {
+  // The overlay counts as showing until its object goes at the end of this
+  // frame, so a key that closed it opens nothing else in the same frame.
   if (overlay_.get() != &overlay) return;
-  overlay_.reset();
   pending_.push_back({result, std::move(callback_)});
   callback_ = nullptr;
 }

@@ -52,6 +52,8 @@ class AdsSystem final : public EngineSystem {
   const std::string& gameId() const { return gameId_; }
 
   void show(const std::string& placement, ads::ShowOptions options);
+  // True from the show until the overlay's object has gone (the end of the
+  // frame in which it closed).
   bool showing() const { return overlay_.get() != nullptr; }
   AdOverlay* overlay() const { return overlay_.get(); }
   // Shows requested so far, refused ones included (tests count them).
