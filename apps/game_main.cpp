@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "apps/cli/DecimalOptions.h"
 #include "content/GameScenes.h"
@@ -19,6 +20,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/input/InputSystem.h"
+#include "engine/menu/GraphicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/render/RenderSystem.h"
@@ -51,10 +53,17 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", screenshot, "Write a PNG of the last of --frames N frames, then exit")
       ->needs(framesOpt);
   app.add_flag("--stats", stats, "Print frame time, draw calls, instances and objects as JSON to stderr");
-  app.add_flag("--fullscreen", windowOptions.fullscreen, "Start in full screen (F11 toggles it)");
-  app.add_flag("--vsync,!--no-vsync", windowOptions.vsync, "Wait for the display refresh (default: on)");
-  app.add_option("--width", windowOptions.width, "Window width")->transform(cli::integerRange(1, 16384));
-  app.add_option("--height", windowOptions.height, "Window height")->transform(cli::integerRange(1, 16384));
+  auto* fullscreenOpt = app.add_flag("--fullscreen", windowOptions.fullscreen, "Start in full screen (F11 toggles it)");
+  auto* vsyncOpt = app.add_flag("--vsync,!--no-vsync", windowOptions.vsync, "Wait for the display refresh (default: on)");
+  auto* widthOpt =
+      app.add_option("--width", windowOptions.width, "Window width")->transform(cli::integerRange(1, 16384));
+  auto* heightOpt =
+      app.add_option("--height", windowOptions.height, "Window height")->transform(cli::integerRange(1, 16384));
+  std::vector<std::string> keyPresses;
+  app.add_option("--key", keyPresses,
+                 "Scripted key press FRAME:KEY (e.g. 30:Down, 40:Return), released a frame later; repeatable");
+  bool listScenes = false;
+  app.add_flag("--list-scenes", listScenes, "Print the build list (index and name, one scene a line) and exit");
   app.footer("Exit codes: 0 done, 1 the run failed (no screenshot), 2 refused: a bad argument, no window or\n"
              "no data folder.");
   try {
@@ -66,6 +75,12 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "game: %s (see --help)\n", e.what());
     return kRefused;
+  }
+  if (listScenes) {
+    eng::Engine lister;
+    content::registerGameScenes(lister, options);
+    for (int i = 0; i < lister.scenes().sceneCount(); ++i) std::printf("%d %s\n", i, lister.scenes().sceneName(i).c_str());
+    return 0;
   }
   options.seedGiven = seedOpt->count() > 0;
   if (!theme.empty()) options.theme = theme.c_str();
@@ -97,6 +112,13 @@ int main(int argc, char** argv) {
   std::unique_ptr<eng::Window> window;
   if (!headless) {
     windowOptions.title = "Dungeon";
+    // The graphics panel's stored choices, where the command line names none.
+    eng::WindowOptions stored = windowOptions;
+    eng::menu::applyStoredGraphics(eng::settings(), stored);
+    if (!widthOpt->count()) windowOptions.width = stored.width;
+    if (!heightOpt->count()) windowOptions.height = stored.height;
+    if (!fullscreenOpt->count()) windowOptions.fullscreen = stored.fullscreen;
+    if (!vsyncOpt->count()) windowOptions.vsync = stored.vsync;
     try {
       window = std::make_unique<eng::Window>(windowOptions);
     } catch (const eng::WindowError& e) {
@@ -151,6 +173,29 @@ int main(int argc, char** argv) {
     return kRefused;
   }
   engine.scenes().loadScene(first);
+  // Scripted presses, for screenshots of a menu panel and headless runs.
+  for (const std::string& press : keyPresses) {
+    const auto colon = press.find(':');
+    unsigned long long at = 0;
+    eng::Key key = eng::Key::None;
+    if (colon != std::string::npos) {
+      try {
+        std::size_t used = 0;
+        at = std::stoull(press.substr(0, colon), &used);
+        if (used != colon) at = 0;
+      } catch (const std::exception&) {
+        at = 0;
+      }
+      key = eng::keyFromName(press.substr(colon + 1));
+    }
+    if (at == 0 || key == eng::Key::None) {
+      std::fprintf(stderr, "game: --key '%s' is not FRAME:KEY with a frame from 1 and a key name such as Down\n",
+                   press.c_str());
+      return kRefused;
+    }
+    input.atFrame(at, [key](eng::InputSystem& in) { in.pressKey(key); });
+    input.atFrame(at + 1, [key](eng::InputSystem& in) { in.releaseKey(key); });
+  }
 
   eng::StatsReporter reporter([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
   using Clock = std::chrono::steady_clock;

@@ -1,34 +1,82 @@
 #include "content/GameScenes.h"
 
+#include <memory>
+#include <string>
+
 #include "content/CameraEffects.h"
 #include "content/DressedLevelScene.h"
+#include "content/FrontEndScenes.h"
 #include "content/GameConfig.h"
+#include "content/LevelList.h"
 #include "content/LevelViewerScene.h"
+#include "content/MainMenuScene.h"
 #include "content/PlaygroundScene.h"
 #include "content/RenderTestScene.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace content {
+namespace {
+
+// The menu's music belongs to the menu and the loading screen between it and a level.
+void stopMenuMusicOutsideMenus(eng::Engine& engine) {
+  engine.scenes().sceneLoaded.addListener([](const eng::SceneInfo& s) {
+    if (s.name == "MainMenu" || s.name == "LoadingScreen" || !eng::SoundManager::exists()) return;
+    eng::SoundManager::instance->Stop(eng::soundnames::MenuTheme);
+  });
+}
+
+std::shared_ptr<const LevelList> readLevelList() {
+  LevelListResult r = loadGameLevelList();
+  if (!r.ok()) {
+    eng::logLine("The level list is refused:\n" + faultText(r.faults));
+    return std::make_shared<const LevelList>();
+  }
+  return std::make_shared<const LevelList>(std::move(*r.list));
+}
+
+}  // namespace
 
 void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
   applyGameConfig();
   equipCamerasOnLoad(engine);
-  // An empty scene, so that the engine always has somewhere to start.
-  engine.scenes().addScene("Empty", [](eng::Engine&) {});
-  // A greybox yard for looking at the renderer until the level viewer exists.
-  engine.scenes().addScene("RenderTest", [](eng::Engine& e) { buildRenderTestScene(e); });
-  // The generator, the dressing and the renderer together: fly through a level.
-  engine.scenes().addScene("LevelViewer", [options](eng::Engine& e) { buildLevelViewerScene(e, options); });
-  // One dressed level from above (and from near its entrance), to judge the greybox themes.
-  engine.scenes().addScene("DressedLevelTest",
-                           [options](eng::Engine& e) { buildDressedLevelScene(e, dressedLevelOptions(options, false)); });
+  stopMenuMusicOutsideMenus(engine);
+  const std::shared_ptr<const LevelList> levels = readLevelList();
+  eng::SceneManager& scenes = engine.scenes();
+
+  // 0: the game's start.
+  scenes.addScene("Splash", [](eng::Engine& e) { buildSplashScene(e); });
+  // 1 to 4: the explorable world, whose doors load its scenes by these
+  // indices; each holds its place until its scene exists.
+  for (const char* world : {"Village", "Houses", "Pyramid", "Temple"})
+    scenes.addScene(world, [title = std::string(world)](eng::Engine& e) { buildPlaceholderScene(e, title); });
+  // The front end. The menu takes the level list as far as the build has its scenes.
+  scenes.addScene("MainMenu", [levels](eng::Engine& e) { buildMainMenuScene(e, availableIn(*levels, e.scenes())); });
+  scenes.addScene("LoadingScreen", [levels](eng::Engine& e) { buildLoadingScene(e, *levels); });
+  scenes.addScene("one", [](eng::Engine& e) { buildTestSceneOne(e); });
+  scenes.addScene("two", [](eng::Engine& e) { buildTestSceneTwo(e); });
+  // The other scenes of the carousel (the world's start-up scene, the
+  // dungeon run, the top-down preview and the weapon preview come here as
+  // they are built).
   // The characters, their motor and the follow camera on a yard of ramps and crates.
-  engine.scenes().addScene("Playground", [](eng::Engine& e) { buildPlaygroundScene(e); });
-  engine.scenes().addScene("DressedLevelCloseUp",
-                           [options](eng::Engine& e) { buildDressedLevelScene(e, dressedLevelOptions(options, true)); });
+  scenes.addScene("Playground", [](eng::Engine& e) { buildPlaygroundScene(e); });
+  // The generator, the dressing and the renderer together: fly through a level.
+  scenes.addScene("LevelViewer", [options](eng::Engine& e) { buildLevelViewerScene(e, options); });
+  // The arena levels of the level list: stand-ins until the arena rules exist.
+  for (int n = 1; n <= 5; ++n)
+    scenes.addScene("Level" + std::to_string(n), [n](eng::Engine& e) { buildArenaStandIn(e, n); });
+
+  // Tools and test scenes: an empty scene, a greybox yard for the renderer,
+  // and one dressed level from above (and from near its entrance).
+  scenes.addScene("Empty", [](eng::Engine&) {});
+  scenes.addScene("RenderTest", [](eng::Engine& e) { buildRenderTestScene(e); });
+  scenes.addScene("DressedLevelTest",
+                  [options](eng::Engine& e) { buildDressedLevelScene(e, dressedLevelOptions(options, false)); });
+  scenes.addScene("DressedLevelCloseUp",
+                  [options](eng::Engine& e) { buildDressedLevelScene(e, dressedLevelOptions(options, true)); });
 }
 
-// Until the main menu exists, the game opens with the level viewer.
-const char* defaultSceneName() { return "LevelViewer"; }
+const char* defaultSceneName() { return "Splash"; }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include "content/GameScenes.h"
 #include "content/GameTheme.h"
+#include "content/LevelSceneKit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -69,6 +70,8 @@ void buildLevelViewerScene(eng::Engine& engine, const GameOptions& options) {
     viewer.theme3D = loadOrLog("greybox_3d");
     viewer.theme2D = loadOrLog("greybox_2d");
   }
+  // The way back to the menu.
+  addPauseMenu(engine);
 }
 
 }  // namespace content

@@ -60,7 +60,7 @@ AdOverlay& AdOverlay::create(Engine& engine, AdsSystem& system, const AdsOptions
   Image& back = ui::makeImage(root, "Backdrop", {}, {}, {0.04f, 0.04f, 0.07f, 0.97f});
   back.sceneObject().getComponent<RectTransform>()->stretch();
 
-  Image& clip = ui::makeImage(root, "Clip", {0, 20}, {kClipW, kClipH}, {0.16f, 0.18f, 0.26f, 1});
+  Image& clip = ui::makeImage(root, "Clip", {0, 10}, {kClipW, kClipH}, {0.16f, 0.18f, 0.26f, 1});
   o.clip_ = clip.sceneObject().getComponent<RectTransform>();
   for (int i = 0; i < 6; ++i) {
     Image& s = ui::makeImage(clip.sceneObject(), "Stripe", {}, {36, kClipH}, {0.22f, 0.25f, 0.35f, 1});
@@ -80,7 +80,7 @@ AdOverlay& AdOverlay::create(Engine& engine, AdsSystem& system, const AdsOptions
   caption(clip.sceneObject(), "Title", "DUNGEON ACTION", {0, 100}, {kClipW, 40}, 30).bold = true;
   caption(clip.sceneObject(), "Tagline", "New arenas every week", {0, -110}, {kClipW, 30}, 18);
 
-  Image& bar = ui::makeImage(root, "Progress", {0, 20 - kClipH / 2 - 10}, {kClipW, 6}, {0.95f, 0.75f, 0.25f, 1});
+  Image& bar = ui::makeImage(root, "Progress", {0, 10 - kClipH / 2 - 10}, {kClipW, 6}, {0.95f, 0.75f, 0.25f, 1});
   bar.type = Image::Type::Filled;
   bar.fillAmount = 0;
   o.progress_ = &bar;
@@ -88,10 +88,10 @@ AdOverlay& AdOverlay::create(Engine& engine, AdsSystem& system, const AdsOptions
   const bool rewarded = placement.kind == AdsOptions::Kind::Rewarded;
   std::string badge = rewarded ? "Rewarded video" : "Advertisement";
   if (testMode) badge += "  (test mode)";
-  caption(root, "Badge", badge, {-150, 250}, {400, 30}, 16, TextAnchor::MiddleLeft);
-  o.countdown_ = &caption(root, "Countdown", "", {0, -190}, {kClipW, 30}, 18);
+  caption(root, "Badge", badge, {-80, 200}, {400, 30}, 16, TextAnchor::MiddleLeft);
+  o.countdown_ = &caption(root, "Countdown", "", {0, -185}, {kClipW, 30}, 18);
 
-  Button& close = ui::makeButton(root, "Close", rewarded ? "Skip" : "Close", {310, 250}, {120, 40});
+  Button& close = ui::makeButton(root, "Close", rewarded ? "Skip" : "Close", {220, 200}, {120, 40});
   close.onClick.addListener([ref = Ref<AdOverlay>(o)] {
     if (AdOverlay* p = ref.get()) p->close();
   });
@@ -171,7 +171,9 @@ void AdOverlay::animate() {
   // the hero pulses in the middle.
   for (std::size_t i = 0; i < stripes_.size(); ++i)
     if (RectTransform* s = stripes_[i].get()) {
-      float x = std::fmod(t * 60.0f + static_cast<float>(i) * (kClipW / 6), kClipW) - kClipW / 2;
+      // Kept inside the clip: the stripe's centre runs over the width less its own.
+      const float span = kClipW - 36;
+      float x = std::fmod(t * 60.0f + static_cast<float>(i) * (span / 6), span) - span / 2;
       s->anchoredPosition = {x, 0};
     }
   for (std::size_t i = 0; i < boxes_.size(); ++i)

@@ -30,6 +30,7 @@ void focus(SceneObject* o) {
 }  // namespace
 
 void PauseMenu::start() {
+  if (EventSystem* es = ownEvents.get()) es->sendNavigationEvents = false;
   show(menu, false);
   show(slots.get() ? Ref<SceneObject>(&slots->sceneObject()) : Ref<SceneObject>(), false);
   show(pauseButton, true);
@@ -50,6 +51,7 @@ void PauseMenu::Open() {
   show(items, true);
   if (LoadSlotPanel* p = slots.get()) p->sceneObject().setActive(false);
   show(pauseButton, false);
+  if (EventSystem* es = ownEvents.get()) es->sendNavigationEvents = true;
   focus(firstItem.get());
   onOpen.invoke();
 }
@@ -62,6 +64,7 @@ void PauseMenu::Resume() {
   if (LoadSlotPanel* p = slots.get()) p->sceneObject().setActive(false);
   show(pauseButton, true);
   focus(nullptr);
+  if (EventSystem* es = ownEvents.get()) es->sendNavigationEvents = false;
 }
 
 void PauseMenu::Options() { focus(optionsControl.get()); }
@@ -144,11 +147,11 @@ PauseMenuParts buildPauseMenu(Engine& engine) {
     };
   };
 
-  Button& pauseButton = button(root, "PauseButton", "II", {360, 260}, {56, 48});
+  Button& pauseButton = button(root, "PauseButton", "II", {400, 225}, {56, 48});
   pauseButton.onClick.addListener(call(&PauseMenu::Open));
   pm.pauseButton = &pauseButton.sceneObject();
 
-  Text& toast = label(root, "Toast", "", {0, 250}, {500, 30}, 18);
+  Text& toast = label(root, "Toast", "", {0, 225}, {500, 30}, 18);
   toast.color = style::accent;
   toast.sceneObject().setActive(false);
   pm.toast = &toast;

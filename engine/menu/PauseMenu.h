@@ -18,6 +18,7 @@
 
 namespace eng {
 class Engine;
+class EventSystem;
 class Text;
 }  // namespace eng
 
@@ -34,6 +35,10 @@ class PauseMenu : public Behaviour {
   Ref<SceneObject> pauseButton;    // shown while closed
   Ref<LoadSlotPanel> slots;        // hidden until Load Game
   Ref<Text> toast;                 // short notices (saved, loaded)
+  // An event system of its own (none: the scene's), whose keyboard and
+  // gamepad navigation runs only while the menu is open, so that a scene
+  // that steers with the arrow keys does not move the menu's focus.
+  Ref<EventSystem> ownEvents;
   std::string mainMenuScene = "MainMenu";
   float toastSeconds = 2.5f;
   Event<> onOpen;
