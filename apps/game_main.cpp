@@ -166,10 +166,7 @@ int main(int argc, char** argv) {
   content::registerGameScenes(engine, options);
   std::string first = scene.empty() ? content::defaultSceneName() : scene;
   if (engine.scenes().buildIndexOf(first) < 0) {
-    std::fprintf(stderr, "game: unknown scene '%s'; scenes:", first.c_str());
-    for (int i = 0; i < engine.scenes().sceneCount(); ++i)
-      std::fprintf(stderr, " %s", engine.scenes().sceneName(i).c_str());
-    std::fprintf(stderr, "\n");
+    std::fprintf(stderr, "game: unknown scene '%s' (--list-scenes prints them)\n", first.c_str());
     return kRefused;
   }
   engine.scenes().loadScene(first);

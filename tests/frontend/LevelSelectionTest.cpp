@@ -85,7 +85,9 @@ TEST_F(LevelListFixture, TheListShowsTheLevelsReachedSoFar) {
       EXPECT_EQ(b[k]->levelName->text, n);
       EXPECT_EQ(b[k]->levelToLoad, "Level" + n);
       EXPECT_EQ(b[k]->levelSubName->sceneObject().activeSelf(), k % 2 == 0);
-      if (k % 2 == 0) EXPECT_EQ(b[k]->levelSubName->text, "Pharaoh" + n);
+      if (k % 2 == 0) {
+        EXPECT_EQ(b[k]->levelSubName->text, "Pharaoh" + n);
+      }
       EXPECT_EQ(list->levelItemsConfiguration[k].subLevelName, "Pharaoh" + n);
     }
     for (int k = c.buttons; k < configurations; ++k)

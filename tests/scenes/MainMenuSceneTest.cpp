@@ -37,7 +37,9 @@ struct MenuScene : gametest::GameFixture {
       SCOPED_TRACE(p);
       eng::SceneObject& o = panel(p);
       EXPECT_EQ(o.activeSelf(), name == p);
-      if (name == p) EXPECT_EQ(o.getComponent<eng::CanvasGroup>()->alpha, 1);
+      if (name == p) {
+        EXPECT_EQ(o.getComponent<eng::CanvasGroup>()->alpha, 1);
+      }
     }
   }
 };

@@ -53,7 +53,9 @@ TEST_F(LoadingFixture, ItLoadsTheStoredSceneOrTheMenuAndShowsItsPicture) {
     EXPECT_FALSE(store().hasKey("sceneToLoad")) << "the key is read once";
     EXPECT_EQ(screen->sceneToLoad(), c.loads);
     EXPECT_EQ(screen->picture->sprite, c.ownPicture ? ownPicture : levelPicture);
-    if (c.logged) EXPECT_TRUE(log.contains(c.logged));
+    if (c.logged) {
+      EXPECT_TRUE(log.contains(c.logged));
+    }
     while (!screen->fading()) run();
     EXPECT_EQ(screen->progressBar->fillAmount, 1);
     EXPECT_EQ(fader(), "Fader In");
