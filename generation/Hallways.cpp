@@ -55,6 +55,7 @@ void LevelBuilder_01::closeLCorner(std::size_t vertical, std::size_t horizontal)
 }
 
 void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
+  std::vector<std::size_t> lPairs;  // the first segment of every L
   for (const EdgeNode& e : minimumSpanningTree) {
     const Room& A = roomList[static_cast<std::size_t>(e.vertexA)];
     const Room& B = roomList[static_cast<std::size_t>(e.vertexB)];
@@ -74,7 +75,7 @@ void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
         hallwayColliders.push_back(&CreateHallways(mB.x, mB.y, mB.x, mA.y));
         hallwayColliders.push_back(&CreateHallways(mA.x, mA.y, mB.x, mA.y));
       }
-      closeLCorner(hallwayList.size() - 2, hallwayList.size() - 1);
+      lPairs.push_back(hallwayList.size() - 2);
     }
   }
 
@@ -96,4 +97,9 @@ void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
     if (room.position.x + room.width > levelMaxX) levelMaxX = eng::roundToInt(mp.x + marker.size.x);
     if (room.position.y + room.breadth > levelMaxY) levelMaxY = eng::roundToInt(mp.y + marker.size.y);
   }
+
+  // The corners are closed once the rooms are collected: a corner cell that
+  // lies in a room connects no room the segments as cut do not, so the level
+  // keeps its rooms, its bounds and every later draw.
+  for (std::size_t first : lPairs) closeLCorner(first, first + 1);
 }

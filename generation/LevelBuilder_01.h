@@ -108,7 +108,8 @@ class LevelBuilder_01 : public LBuilder {
   static constexpr int kIndexThreshold = 48;
   void applyPush(int a, eng::Vec2 push);
   // Lengthens the vertical segment of an L by the corner cell when the two
-  // segments would otherwise meet only diagonally; draws nothing.
+  // segments would otherwise meet only diagonally; draws nothing. Run after
+  // the rooms are collected.
   void closeLCorner(std::size_t vertical, std::size_t horizontal);
   void markRoomGrid();
   Coord roomCentre(const Room& r) const;

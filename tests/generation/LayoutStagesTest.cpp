@@ -111,7 +111,10 @@ TEST_F(StageFixture, LShapedPairPicksItsCornerSideAtRandomAndAlwaysMeetsAtTheCor
   };
   for (const auto& c : cases) {
     builder->ClearLevel();
-    setRooms({Room(0, {9, 0}, 7, 6, false), Room(1, {0, 7}, 6, 7, false)});
+    // Room 2 lies on (12, 10) and is crossed by neither segment as cut: the
+    // corner cell must not connect it (that would change the level's rooms
+    // and every draw after them).
+    setRooms({Room(0, {9, 0}, 7, 6, false), Room(1, {0, 7}, 6, 7, false), Room(2, {12, 10}, 2, 2, false)});
     builder->minimumSpanningTree = {EdgeNode(0, 1, 0)};
     seedForValue(c.below);
     eng::Random expected;
@@ -119,6 +122,7 @@ TEST_F(StageFixture, LShapedPairPicksItsCornerSideAtRandomAndAlwaysMeetsAtTheCor
     (void)expected.value();
     builder->CreateHallwaysAndConnectRooms();
     EXPECT_EQ(eng::random().state(), expected.state()) << "one draw for the corner side, none for the corner";
+    EXPECT_EQ(builder->connectedRooms, (std::vector<int>{0, 1}));
     ASSERT_EQ(builder->hallwayList.size(), 2u);
     EXPECT_EQ(rectOf(builder->hallwayList[0]), c.first);
     EXPECT_EQ(rectOf(builder->hallwayList[1]), c.second);
