@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "content/SoldierFigures.h"
+#include "content/HumanoidCast.h"
+#include "content/SoldierBanner.h"
 #include "engine/core/Engine.h"
 #include "engine/menu/PauseMenu.h"
 #include "engine/ui/EventSystem.h"
@@ -40,11 +41,13 @@ void addPauseMenu(eng::Engine& e) {
 eng::SceneObject& addChosenSoldier(eng::Engine& e, eng::Vec3 soldierSpot, eng::Vec3 bannerSpot) {
   eng::SceneObject& root = e.createObject("Soldiers");
   auto& choice = root.addComponent<ChoiseCharcter>();
-  for (const SoldierLook& look : soldierLooks()) {
-    eng::SceneObject& figure = buildSoldierFigure(root, look);
+  for (const HumanoidDescription& soldier : soldierDescriptions()) {
+    eng::SceneObject& figure = e.createObject("Soldier " + soldier.name, &root.transform());
+    buildSoldier(figure, soldier.name);
     figure.transform().setPosition(soldierSpot);
+    figure.transform().setEulerAngles({0, 180, 0});  // facing the camera
     figure.setActive(false);
-    eng::SceneObject& banner = buildSoldierBanner(root, look);
+    eng::SceneObject& banner = buildSoldierBanner(root, soldier);
     banner.transform().setPosition(bannerSpot);
     banner.setActive(false);
     choice.Characters.push_back(&figure);

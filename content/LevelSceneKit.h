@@ -2,7 +2,7 @@
 // What every level scene carries besides its own content: the pause menu
 // with its captions wired, a screen fader that opens the scene from black,
 // and the chosen soldier (ChoiseCharcter over the eight soldiers' pairs:
-// the figure at `soldierSpot` and its banner at `bannerSpot`).
+// the greybox soldier at `soldierSpot` and its banner at `bannerSpot`).
 #include "engine/math/Vec.h"
 
 namespace eng {

@@ -9,7 +9,7 @@
 #include "content/LevelList.h"
 #include "content/MainMenuMoves.h"
 #include "content/MenuTemplates.h"
-#include "content/SoldierFigures.h"
+#include "content/HumanoidCast.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/menu/FocusKeeper.h"
@@ -111,10 +111,11 @@ SceneObject& buildStage(eng::Engine& e, SceneObject& canvas, CharacterSelectMenu
   SceneObject& turntable = e.createObject("Turntable", &stage.transform());
   turntable.transform().setLocalPosition({0, 0.2f, 0});
   turntable.transform().setLocalEulerAngles({0, 200, 0});
-  for (const SoldierLook& look : soldierLooks()) {
-    SceneObject& figure = buildSoldierFigure(turntable, look);
+  for (const HumanoidDescription& soldier : soldierDescriptions()) {
+    SceneObject& figure = e.createObject("Soldier " + soldier.name, &turntable.transform());
+    buildSoldier(figure, soldier.name);
     figure.setActive(false);
-    chars.AllCharacters.push_back({look.name, &figure});
+    chars.AllCharacters.push_back({soldier.name, &figure});
   }
   rotation.RotationX = &turntable;
   return stage;

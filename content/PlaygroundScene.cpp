@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/LevelSceneKit.h"
 #include "content/HumanoidCast.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -64,6 +65,8 @@ void buildPlaygroundScene(eng::Engine& engine) {
   robot.transform().setPosition({3, 0, 3});
   robot.transform().setEulerAngles({0, 160, 0});
   buildHumanoid(robot, robotDescription(), HumanoidKind::Robot).setFloat("Forward", 0.5f);
+  // The way back to the menu.
+  addPauseMenu(engine);
 }
 
 }  // namespace content
