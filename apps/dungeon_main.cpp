@@ -7,9 +7,11 @@
 #include <charconv>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "apps/cli/DecimalOptions.h"
+#include "apps/cli/Parse.h"
 #include "apps/dungeon/LevelOutput.h"
 #include "apps/dungeon/LevelRun.h"
 #include "apps/dungeon/Output.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-constexpr int kBadInput = 2;
+constexpr int kBadInput = cli::kBadArguments;
 
 // Parses a whole signed 32-bit decimal number; false otherwise.
 bool parseSeed(const std::string& text, std::int64_t& out) {
@@ -140,16 +142,7 @@ int run(int argc, char** argv) {
       "Prints one fault per line, each naming the file, the node and the rule, and exits with 2;\n"
       "a valid theme gets a one-line summary and exit code 0.");
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
-  } catch (const CLI::CallForAllHelp& e) {
-    return app.exit(e);
-  } catch (const CLI::ParseError& e) {
-    std::fprintf(stderr, "dungeon: %s\n", e.what());
-    return kBadInput;
-  }
+  if (std::optional<int> refused = cli::parse(app, argc, argv, "dungeon")) return *refused;
 
   if (*check) return dungeon::checkTheme(checkArg, std::cout);
 

@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "apps/cli/DecimalOptions.h"
+#include "apps/cli/Parse.h"
 #include "content/GameScenes.h"
 #include "content/GameTheme.h"
 #include "engine/core/Engine.h"
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
   eng::WindowOptions windowOptions;
   content::GameOptions options;
   app.add_flag("--headless", headless, "Run without a window (fixed frame time of 1/60 s)");
-  constexpr int kRefused = 2;
+  constexpr int kRefused = cli::kBadArguments;
   auto* framesOpt = app.add_option("--frames", frames, "Stop after this many frames (0: run until closed)")
                         ->transform(cli::integerRange(0, std::numeric_limits<int>::max()));
   app.add_option("--scene", scene, "Scene to start with (default: the first scene of the game)");
@@ -66,16 +68,7 @@ int main(int argc, char** argv) {
   app.add_flag("--list-scenes", listScenes, "Print the build list (index and name, one scene a line) and exit");
   app.footer("Exit codes: 0 done, 1 the run failed (no screenshot), 2 refused: a bad argument, no window or\n"
              "no data folder.");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
-  } catch (const CLI::CallForAllHelp& e) {
-    return app.exit(e);
-  } catch (const CLI::ParseError& e) {
-    std::fprintf(stderr, "game: %s (see --help)\n", e.what());
-    return kRefused;
-  }
+  if (std::optional<int> refused = cli::parse(app, argc, argv, "game")) return *refused;
   if (listScenes) {
     eng::Engine lister;
     content::registerGameScenes(lister, options);

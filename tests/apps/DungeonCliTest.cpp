@@ -1,7 +1,6 @@
 // The dungeon program as a user runs it: dressed JSON output with a
 // consistent objects block, theme checks and refused input.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,25 +17,11 @@ namespace {
 using apps_test::Outcome;
 using apps_test::readText;
 
-class DungeonCli : public ::testing::Test {
+class DungeonCli : public apps_test::ProgramTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("dungeon_cli_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   Outcome run(const std::string& args, const std::string& stdoutTo = "") {
     return apps_test::runProgram(DG_DUNGEON_BIN, args, dir_, stdoutTo);
   }
-  fs::path write(const std::string& name, const std::string& text) {
-    fs::path p = dir_ / name;
-    std::ofstream(p, std::ios::binary) << text;
-    return p;
-  }
-
-  fs::path dir_;
 };
 
 std::size_t sum(const nlohmann::json& counts) {

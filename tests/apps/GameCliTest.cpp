@@ -1,7 +1,6 @@
 // The game's command line: every bad argument is refused with exit code 2
 // and a short message naming the option, before any frame runs.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -12,18 +11,11 @@
 namespace {
 namespace fs = std::filesystem;
 
-class GameCli : public ::testing::Test {
+class GameCli : public apps_test::ProgramTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("game_cli_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   apps_test::Outcome run(const std::string& args) {
     return apps_test::runProgram(DG_GAME_BIN, args + " --data-dir '" + (dir_ / "data").string() + "'", dir_);
   }
-  fs::path dir_;
 };
 
 TEST_F(GameCli, BadArgumentsExitWithTwoAndAShortMessage) {

@@ -1,7 +1,9 @@
 #pragma once
 // Runs one of the programs as a user would, through the shell, and collects
 // its exit code, standard output and standard error.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,5 +37,25 @@ inline Outcome runProgram(const std::string& program, const std::string& args, c
   r.err = readText(err);
   return r;
 }
+
+// A fresh folder per test for the captured streams and the files a test
+// writes, removed afterwards.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("program_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::filesystem::path write(const std::string& name, const std::string& text) {
+    std::filesystem::path p = dir_ / name;
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+  }
+
+  std::filesystem::path dir_;
+};
 
 }  // namespace apps_test
