@@ -14,6 +14,7 @@
 #include "apps/cli/Parse.h"
 #include "apps/dungeon/LevelOutput.h"
 #include "apps/dungeon/LevelRun.h"
+#include "apps/dungeon/MemoryBudget.h"
 #include "apps/dungeon/Output.h"
 #include "apps/dungeon/Stats.h"
 #include "apps/dungeon/ThemeCheck.h"
@@ -77,6 +78,31 @@ void addSettings(CLI::App& cmd, dungeon::GenerationSettings& s) {
   cmd.add_flag("--2d", s.is2D, "Lay the dressed level out in the x-y plane (is2D)");
 }
 
+void addMemoryBudget(CLI::App& cmd, double& budgetGiB) {
+  cmd.add_option("--memory-budget", budgetGiB,
+                 "Refuse settings estimated to need more memory than this many GiB, before any work")
+      ->transform(cli::decimalNumber())
+      ->capture_default_str();
+}
+
+// Settings whose estimated memory exceeds the budget, or whose picture could
+// not be made, are refused before any work.
+bool fitsMemory(const dungeon::GenerationSettings& settings, const dungeon::MemoryOptions& options, double budgetGiB) {
+  if (!(budgetGiB > 0)) {
+    std::fprintf(stderr, "dungeon: bad setting: --memory-budget must be more than 0\n");
+    return false;
+  }
+  const dungeon::MemoryEstimate estimate = dungeon::estimateMemory(settings, options);
+  std::string err = dungeon::checkMemoryBudget(estimate, budgetGiB);
+  if (err.empty() && options.output == dungeon::OutputKind::Png)
+    err = dungeon::checkPictureEstimate(estimate, options.cellPixels);
+  if (!err.empty()) {
+    std::fprintf(stderr, "dungeon: %s\n", err.c_str());
+    return false;
+  }
+  return true;
+}
+
 int run(int argc, char** argv) {
   CLI::App app{"dungeon: the level generator on the command line."};
   app.require_subcommand(1);
@@ -88,6 +114,7 @@ int run(int argc, char** argv) {
   int cellPixels = 8;
   std::string outPath;
   std::string themeArg;
+  double memoryBudget = dungeon::kDefaultMemoryBudgetGiB;
 
   auto* gen = app.add_subcommand("generate", "Generate one level and print it");
   gen->add_option("--seed", seedText, "Start seed, a signed 32-bit number")->capture_default_str();
@@ -107,6 +134,7 @@ int run(int argc, char** argv) {
                   "Dress the level with this theme: a name (content/themes/NAME.json) or a .json file path; "
                   "a theme with faults is refused (exit 2)");
   gen->add_flag("--objects", listObjects, "With --theme and --format json: list every spawned object");
+  addMemoryBudget(*gen, memoryBudget);
   gen->footer(
       "Output: the grids are read after the drawing pass, so with --theme they hold the walls, doors,\n"
       "internal walls and temporary obstacles it marks (ASCII and PNG draw them over the floor kinds).\n"
@@ -134,6 +162,7 @@ int run(int argc, char** argv) {
   stats->footer(
       "\"unreachable floor\" counts the levels with floor cells that cannot be reached on foot from the\n"
       "entrance: across open cell sides, around obstacles, and with --theme through doors but not walls.");
+  addMemoryBudget(*stats, memoryBudget);
 
   std::string checkArg;
   auto* check = app.add_subcommand("check-theme", "Check a theme and list its faults");
@@ -167,6 +196,10 @@ int run(int argc, char** argv) {
     so.maxAttempts = maxAttempts;
     if (!loadTheme(themeArg, so.theme)) return kBadInput;
     so.progress = progress || (isatty(STDERR_FILENO) && so.last - so.first >= 20);
+    dungeon::MemoryOptions memory;
+    memory.output = dungeon::OutputKind::Stats;
+    memory.dressed = so.theme != nullptr;
+    if (!fitsMemory(settings, memory, memoryBudget)) return kBadInput;
     return dungeon::runStats(std::cout, settings, so) > 0 ? 1 : 0;
   }
 
@@ -192,6 +225,15 @@ int run(int argc, char** argv) {
     std::fprintf(stderr, "dungeon: bad setting: --objects needs --format json\n");
     return kBadInput;
   }
+  dungeon::MemoryOptions memory;
+  memory.output = format == "png" ? dungeon::OutputKind::Png
+                  : format == "json" ? dungeon::OutputKind::Json
+                                     : dungeon::OutputKind::Ascii;
+  memory.dressed = !themeArg.empty();
+  memory.listObjects = listObjects;
+  memory.cellPixels = cellPixels;
+  if (!fitsMemory(settings, memory, memoryBudget)) return kBadInput;
+
   // The theme is checked before any level is generated.
   std::shared_ptr<const LevelTheme> theme;
   if (!loadTheme(themeArg, theme)) return kBadInput;
@@ -225,7 +267,7 @@ int run(int argc, char** argv) {
     dressing::SpawnReport report;
     dungeon::ObjectsOutput objects;
     if (theme) {
-      report = dressing::buildSpawnReport(run.manager(), run.spawns());
+      report = dressing::buildSpawnReport(run.manager(), run.spawns(), listObjects);
       objects.report = &report;
       objects.list = listObjects;
     }

@@ -9,11 +9,11 @@
 
 namespace dressing {
 
-SpawnReport buildSpawnReport(const LevelManager& manager, const SpawnRecorder& recorder) {
+SpawnReport buildSpawnReport(const LevelManager& manager, const SpawnRecorder& recorder, bool withList) {
   SpawnReport report;
   const LevelTheme* theme = manager.levelTheme.get();
   const CustomTileTags* tags = theme && theme->customTileTagFile ? &*theme->customTileTagFile : nullptr;
-  report.list.reserve(recorder.records().size());
+  if (withList) report.list.reserve(recorder.records().size());
   for (const SpawnRecord& r : recorder.records()) {
     const eng::SceneObject* o = r.object.get();
     if (!o || o->destroyRequested()) continue;
@@ -44,7 +44,7 @@ SpawnReport buildSpawnReport(const LevelManager& manager, const SpawnRecorder& r
       ++report.perTag[s.tagName];
     else if (s.customTagIndex >= 0)
       ++report.perCustomTag[s.tagName];
-    report.list.push_back(std::move(s));
+    if (withList) report.list.push_back(std::move(s));
   }
   return report;
 }

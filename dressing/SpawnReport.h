@@ -51,7 +51,8 @@ struct SpawnReport {
 };
 
 // Objects destroyed since they were recorded are left out. The manager's
-// theme names the custom tags.
-SpawnReport buildSpawnReport(const LevelManager& manager, const SpawnRecorder& recorder);
+// theme names the custom tags. Without `withList` only the counts are made
+// (a large level has millions of objects).
+SpawnReport buildSpawnReport(const LevelManager& manager, const SpawnRecorder& recorder, bool withList = true);
 
 }  // namespace dressing

@@ -3,27 +3,30 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "apps/dungeon/LevelOutput.h"
 
 namespace dungeon {
 namespace {
 
-// A grid as an array of columns, each column built as text and written at once.
+// A grid as an array of columns, each column built as text and written at
+// once: a large level has hundreds of millions of cells.
 template <class T, class F>
 void writeGrid(std::ostream& out, const Grid<T>& g, F value) {
-  std::string column;
+  // Room for "[", a comma and eleven characters of an int per cell, and "]".
+  std::vector<char> column(static_cast<std::size_t>(g.ySize()) * 12 + 3);
   out << '[';
   for (int x = 0; x < g.xSize(); ++x) {
-    column.assign(x ? ",[" : "[");
+    char* p = column.data();
+    if (x) *p++ = ',';
+    *p++ = '[';
     for (int y = 0; y < g.ySize(); ++y) {
-      char digits[16];
-      const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value(g(x, y)));
-      if (y) column += ',';
-      column.append(digits, ec == std::errc() ? end : digits);
+      if (y) *p++ = ',';
+      p = std::to_chars(p, p + 11, value(g(x, y))).ptr;
     }
-    column += ']';
-    out.write(column.data(), static_cast<std::streamsize>(column.size()));
+    *p++ = ']';
+    out.write(column.data(), p - column.data());
   }
   out << ']';
 }

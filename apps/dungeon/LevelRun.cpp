@@ -3,6 +3,9 @@
 #include <cmath>
 
 namespace dungeon {
+namespace {
+constexpr const char* kStartCall = "dungeon: start the generation";
+}  // namespace
 
 GenerationSettings::GenerationSettings() {
   const LevelManager defaults;
@@ -90,15 +93,26 @@ RunResult LevelRun::generate(const GenerationSettings& settings, std::int32_t se
   const auto start = std::chrono::steady_clock::now();
   {
     dressing::SpawnRecorder::Install recording(recorder_);
-    eng::TaskHandle task = manager_->startTask(manager_->GenerateLevel());
+    // The generation starts inside a frame, as a scene's script starts it,
+    // so that what an attempt destroys (the room colliders) goes at the end
+    // of that frame, before the drawing pass fills the level manager with
+    // children; removed after them, each would cost a search of them all.
+    eng::TaskHandle task;
+    bool started = false;
+    manager_->registerCall(kStartCall, [&] {
+      started = true;
+      task = manager_->startTask(manager_->GenerateLevel());
+    });
+    manager_->invoke(kStartCall, 0);
     for (;;) {
-      // Each failed attempt costs one frame: the retry comes in the next one.
-      if (!laidOut && manager_->xSize < 0 && manager_->attemptsUsed() >= maxAttempts) break;
       engine_.runFrames(1);
+      if (!started) continue;
       // Undressed, the level is done with its layout; dressed, one frame
       // after the drawing pass.
       if (laidOut && (!theme_ || dressed)) break;
       if (!engine_.taskRunning(task)) break;  // ended by an error
+      // Each failed attempt costs one frame: the retry comes in the next one.
+      if (!laidOut && manager_->xSize < 0 && manager_->attemptsUsed() >= maxAttempts) break;
     }
   }
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -123,6 +123,13 @@ TEST_F(DungeonCli, BadInputIsRefusedBeforeAnyWork) {
       {"generate --main-percent 0x1p3", "--main-percent"},
       {"generate --cell-pixels 1e3", "--cell-pixels"},
       {"stats --seeds 1..2 --max-attempts ''", "--max-attempts"},
+      // Sizes beyond the memory budget are refused at once, with the figure.
+      {"generate --rooms 20000", "31.3 GiB"},
+      {"stats --seeds 1..2 --rooms 20000", "--memory-budget"},
+      {"generate --rooms 500 --memory-budget 0.01", "memory budget of 0.01 GiB"},
+      {"generate --memory-budget ''", "--memory-budget"},
+      {"generate --rooms 1000 --format png --cell-pixels 12 --out '" + (dir_ / "x.png").string() + "'",
+       "--cell-pixels 8 or less"},
       {"check-theme '" + (dir_ / "missing.json").string() + "'", "missing.json"},
       {"check-theme", "theme"},
       {"stats --seeds 0..3 --theme no_such_theme", "no_such_theme"},
