@@ -12,6 +12,7 @@
 #include "content/MainMenuScene.h"
 #include "content/PlaygroundScene.h"
 #include "content/RenderTestScene.h"
+#include "content/TopDownPreviewScene.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -59,6 +60,8 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
   // The other scenes of the carousel (the world's start-up scene, the
   // dungeon run, the top-down preview and the weapon preview come here as
   // they are built).
+  // A generated 2D level seen from above, with a small character to steer.
+  scenes.addScene("TopDownPreview", [options](eng::Engine& e) { buildTopDownPreviewScene(e, options); });
   // The characters, their motor and the follow camera on a yard of ramps and crates.
   scenes.addScene("Playground", [](eng::Engine& e) { buildPlaygroundScene(e); });
   // The generator, the dressing and the renderer together: fly through a level.
