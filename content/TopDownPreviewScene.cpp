@@ -5,6 +5,7 @@
 #include "content/GameScenes.h"
 #include "content/GameTheme.h"
 #include "content/GreyboxKit.h"
+#include "content/LevelSceneKit.h"
 #include "content/RunUi.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -88,13 +89,14 @@ void buildTopDownPreviewScene(eng::Engine& engine, const GameOptions& options) {
 
   const GenerationOverlayUi overlay = buildGenerationOverlay(engine);
   buildRunSticks(engine);
+  addPauseMenu(engine);
 
   auto& camObj = engine.createObject("Main Camera");
   camObj.setTag("MainCamera");
   camObj.transform().setPosition({0, 0, -100});
   auto& cam = camObj.addComponent<eng::Camera>();
   cam.orthographic = true;
-  cam.orthographicSize = 30;
+  cam.orthographicSize = 24;
   cam.nearClipPlane = 1;
   cam.farClipPlane = 300;
   cam.backgroundColor = backdrop;
