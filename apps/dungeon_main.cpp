@@ -249,8 +249,7 @@ int run(int argc, char** argv) {
   dungeon::LevelRun run;
   run.setTheme(theme);
   dungeon::RunResult result = run.generate(settings, static_cast<std::int32_t>(seed), maxAttempts);
-  for (const auto& line : run.logLines())
-    if (line.find("no theme") == std::string::npos) std::fprintf(stderr, "%s\n", line.c_str());
+  for (const auto& line : run.logLines()) std::fprintf(stderr, "%s\n", line.c_str());
   if (!result.ok) {
     std::fprintf(stderr, "dungeon: no level after %d attempts (last: %s)\n", result.attempts, result.failure.c_str());
     return 1;

@@ -109,11 +109,11 @@ void buildDressedLevelScene(eng::Engine& engine, const DressedLevelOptions& opti
   auto& manager = levelObj.addComponent<LevelManager>();
   levelObj.addComponent<LevelBuilder_01>();
   const std::string theme = options.theme ? options.theme : "greybox_3d";
-  manager.is2D = theme.find("2d") != std::string::npos;
   ThemeLoadResult loaded = loadGameTheme(theme);
-  if (loaded.ok())
+  if (loaded.ok()) {
+    manager.is2D = themeIsFlat(*loaded.theme);
     manager.levelTheme = std::make_shared<const LevelTheme>(std::move(*loaded.theme));
-  else
+  } else
     eng::logLine("Theme '" + theme + "' is refused:\n" + loaded.faultText());
 
   auto& framing = engine.createObject("Level Framing").addComponent<DressedLevelFraming>();

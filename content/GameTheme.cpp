@@ -1,8 +1,10 @@
 #include "content/GameTheme.h"
 
 #include <cstdlib>
+#include <variant>
 
 #include "content/GreyboxTemplates.h"
+#include "dressing/LevelTheme.h"
 #include "engine/core/Templates.h"
 
 namespace content {
@@ -44,6 +46,17 @@ ThemeLoadResult loadGameTheme(const std::string& nameOrPath) {
     return refused;
   }
   return loadTheme(contentDir() / "themes" / (nameOrPath + ".json"), options);
+}
+
+bool themeIsFlat(const LevelTheme& theme) {
+  bool names = false;
+  for (const ThemeNode& node : theme.nodes) {
+    const auto* object = std::get_if<GONode>(&node);
+    if (!object || !object->tilePrefab) continue;
+    if (!isFlatTemplate(*object->tilePrefab)) return false;
+    names = true;
+  }
+  return names;
 }
 
 }  // namespace content

@@ -22,4 +22,9 @@ bool isThemePath(const std::string& nameOrPath);
 // digits, '_' and '-'; anything else is refused with a fault.
 ThemeLoadResult loadGameTheme(const std::string& nameOrPath);
 
+// True when the theme is made for the flat (2D) layout: it names templates
+// and every one of them is a flat greybox template. The scenes lay a level
+// out flat for such a theme, whatever its file is called.
+bool themeIsFlat(const LevelTheme& theme);
+
 }  // namespace content

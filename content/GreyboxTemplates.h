@@ -28,4 +28,7 @@ void registerTemplates();
 // The names of the greybox templates, sorted.
 std::vector<std::string> greyboxTemplateNames();
 
+// True for the templates made for the flat 2D level.
+bool isFlatTemplate(const std::string& name);
+
 }  // namespace content

@@ -65,7 +65,7 @@ void buildLevelViewerScene(eng::Engine& engine, const GameOptions& options) {
     // One theme given: it is used for the layout it was made for.
     auto theme = loadOrLog(options.theme);
     viewer.theme3D = viewer.theme2D = theme;
-    viewer.is2D = std::string(options.theme).find("2d") != std::string::npos;
+    viewer.is2D = theme && themeIsFlat(*theme);
   } else {
     viewer.theme3D = loadOrLog("greybox_3d");
     viewer.theme2D = loadOrLog("greybox_2d");

@@ -28,8 +28,15 @@ void LevelViewer::start() {
   seedText_ = std::to_string(seed);
   if (LevelManager* lm = levelManager.get(); lm && !subscribed_) {
     subscribed_ = true;
-    lm->onLevelLayoutComplete.addListener([this] { onLayoutComplete(); });
-    lm->onLevelGenerationComplete.addListener([this] { onGenerationComplete(); });
+    // The level manager may outlive the viewer: a listener reaches the
+    // viewer through a reference that reads as null once it is destroyed.
+    eng::Ref<LevelViewer> self(this);
+    lm->onLevelLayoutComplete.addListener([self] {
+      if (self) self->onLayoutComplete();
+    });
+    lm->onLevelGenerationComplete.addListener([self] {
+      if (self) self->onGenerationComplete();
+    });
   }
   Regenerate();
 }

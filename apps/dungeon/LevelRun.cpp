@@ -1,5 +1,6 @@
 #include "apps/dungeon/LevelRun.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dungeon {
@@ -88,7 +89,10 @@ RunResult LevelRun::generate(const GenerationSettings& settings, std::int32_t se
   recorder_.clear();
 
   bool laidOut = false, dressed = false;
-  int layoutListener = manager_->onLevelLayoutComplete.addListener([&] { laidOut = true; });
+  int layoutListener = manager_->onLevelLayoutComplete.addListener([&] {
+    laidOut = true;
+    generationLines_ = log_.lines().size();
+  });
   int dressListener = manager_->onLevelGenerationComplete.addListener([&] { dressed = true; });
   const auto start = std::chrono::steady_clock::now();
   {
@@ -116,6 +120,7 @@ RunResult LevelRun::generate(const GenerationSettings& settings, std::int32_t se
     }
   }
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (theme_ || !laidOut) generationLines_ = log_.lines().size();
   manager_->onLevelLayoutComplete.removeListener(layoutListener);
   manager_->onLevelGenerationComplete.removeListener(dressListener);
   r.attempts = manager_->attemptsUsed();
@@ -132,6 +137,11 @@ RunResult LevelRun::generate(const GenerationSettings& settings, std::int32_t se
       r.failure = why ? why : "the generation ended by an error";
   }
   return r;
+}
+
+std::vector<std::string> LevelRun::logLines() const {
+  const auto& lines = log_.lines();
+  return {lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(generationLines_, lines.size()))};
 }
 
 }  // namespace dungeon

@@ -67,12 +67,16 @@ class LevelRun {
   LevelManager& manager() { return *manager_; }
   LevelBuilder_01& builder() { return *builder_; }
   eng::Engine& engine() { return engine_; }
-  // Log lines of the last generation (the separation line of every attempt).
-  const std::vector<std::string>& logLines() const { return log_.lines(); }
+  // Log lines of the last generation: the separation line of every attempt
+  // and, dressed, what the drawing pass said. An undressed generation ends
+  // with its layout, so the lines logged after it (the drawing pass finding
+  // no theme) are not part of it.
+  std::vector<std::string> logLines() const;
 
  private:
   eng::Engine engine_;
   eng::LogCapture log_;
+  std::size_t generationLines_ = 0;  // of log_, the lines of the last generation
   LevelManager* manager_ = nullptr;
   LevelBuilder_01* builder_ = nullptr;
   std::shared_ptr<const LevelTheme> theme_;

@@ -66,6 +66,10 @@ TEST_F(DungeonCli, UndressedJsonHasNoObjectsAndDressedAsciiShowsMarks) {
   Outcome plain = run("generate --seed 5 --format json");
   ASSERT_EQ(plain.code, 0) << plain.err;
   EXPECT_FALSE(nlohmann::json::parse(plain.out).contains("objects"));
+  // The separation lines of the layout show; the drawing pass that an
+  // undressed level does not ask for says nothing.
+  EXPECT_NE(plain.err.find("Count:"), std::string::npos) << plain.err;
+  EXPECT_EQ(plain.err.find("theme"), std::string::npos) << plain.err;
   Outcome ascii = run("generate --seed 5 --theme greybox_3d");
   ASSERT_EQ(ascii.code, 0) << ascii.err;
   const std::string grid = ascii.out.substr(0, ascii.out.find("\n\n"));

@@ -97,3 +97,20 @@ TEST_F(ViewerFixture, PanelButtonsDriveTheViewer) {
   EXPECT_TRUE(LevelManager::instance->is2D);
   EXPECT_EQ(engine.findObjectsWithTag("Respawn").size(), 1u);
 }
+
+// The viewer may go before the level manager it listens to (a scene that
+// removes it, a load that keeps the manager): the level still completes and
+// nothing calls into the destroyed viewer.
+TEST_F(ViewerFixture, LevelCompletesAfterTheViewerIsDestroyed) {
+  engine.runFrames(1);  // the viewer starts a level in its first frame
+  LevelManager* lm = LevelManager::instance.get();
+  ASSERT_NE(lm, nullptr);
+  ASSERT_TRUE(lm->generationRunning());
+  bool laidOut = false, done = false;
+  lm->onLevelLayoutComplete.addListener([&] { laidOut = true; });
+  lm->onLevelGenerationComplete.addListener([&] { done = true; });
+  engine.destroy(&viewer->sceneObject());
+  viewer = nullptr;
+  for (int i = 0; i < 50 && !done; ++i) engine.runFrames(1);
+  EXPECT_TRUE(laidOut && done);
+}
