@@ -49,6 +49,25 @@ eng::MeshHandle shapedMesh(const Shape& shape) {
   return m;
 }
 
+eng::MeshHandle shapedMesh(const Shape& shape, int segments) {
+  segments = std::max(3, segments);
+  static std::map<std::pair<ShapeKey, int>, eng::MeshHandle> cache;
+  eng::MeshHandle& m = cache[{keyOf(shape), segments}];
+  if (!m) {
+    const int rings = std::max(2, segments * 2 / 3);
+    eng::MeshHandle base;
+    switch (shape.type) {
+      case eng::PrimitiveType::Cylinder: base = eng::makeCylinder(segments); break;
+      case eng::PrimitiveType::Sphere: base = eng::makeSphere(segments, rings); break;
+      case eng::PrimitiveType::Capsule: base = eng::makeCapsule(segments, rings); break;
+      case eng::PrimitiveType::Cone: base = eng::makeCone(segments); break;
+      default: base = eng::primitiveMesh(shape.type); break;
+    }
+    m = stretch(base, shape);
+  }
+  return m;
+}
+
 eng::MaterialHandle paint(const std::string& name, eng::Color color, eng::Color emission) {
   static std::map<std::string, eng::MaterialHandle> materials;
   eng::MaterialHandle& m = materials[name];
@@ -57,6 +76,9 @@ eng::MaterialHandle paint(const std::string& name, eng::Color color, eng::Color 
 }
 
 Piece piece(const Shape& shape, const eng::MaterialHandle& material) { return {shape, shapedMesh(shape), material}; }
+Piece piece(const Shape& shape, const eng::MaterialHandle& material, int segments) {
+  return {shape, shapedMesh(shape, segments), material};
+}
 
 void addMesh(eng::SceneObject& object, const Piece& p) { object.addComponent<eng::MeshRenderer>(p.mesh, p.material); }
 

@@ -27,8 +27,11 @@ struct Shape {
   eng::Vec3 center{0, 0, 0};
 };
 
-// One shared mesh per distinct shape.
+// One shared mesh per distinct shape. With `segments`, round primitives
+// are made with that many segments round (and about two thirds as many
+// rings) instead of the standard 24, for small pieces seen many times.
 eng::MeshHandle shapedMesh(const Shape& shape);
+eng::MeshHandle shapedMesh(const Shape& shape, int segments);
 
 // One shared material per name; the first call with a name sets its colour
 // (and glow), later calls return the same material.
@@ -42,6 +45,7 @@ struct Piece {
   eng::MaterialHandle material;
 };
 Piece piece(const Shape& shape, const eng::MaterialHandle& material);
+Piece piece(const Shape& shape, const eng::MaterialHandle& material, int segments);
 
 // Puts a mesh renderer of the piece on the object.
 void addMesh(eng::SceneObject& object, const Piece& piece);

@@ -83,7 +83,7 @@ void addGun(eng::SceneObject& root, const HumanoidDescription& d) {
   const auto wood = greybox::paint("Humanoid/gun/wood", kWood);
 
   eng::SceneObject& pivot = engine.createObject("AimPivot", &root.transform());
-  pivot.transform().setLocalPosition({0.05f, 1.36f, 0.02f});
+  pivot.transform().setLocalPosition({0.09f, 1.36f, 0.02f});
   eng::SceneObject& holder = engine.createObject("GunHolder", &pivot.transform());
   holder.transform().setLocalPosition({0, -0.08f, 0.22f});
   eng::SceneObject& gun = engine.createObject("Gun", &holder.transform());
@@ -129,7 +129,7 @@ void addGun(eng::SceneObject& root, const HumanoidDescription& d) {
   rightGrip.transform().setLocalPosition({0.01f, -0.05f, -0.05f});
   rightGrip.transform().setLocalEulerAngles({-80, 0, 0});
   eng::SceneObject& leftGrip = engine.createObject("LeftHandTarget", &gun.transform());
-  leftGrip.transform().setLocalPosition({-0.02f, -0.04f, g.foregrip - 0.06f});
+  leftGrip.transform().setLocalPosition({-0.02f, -0.04f, g.foregrip - 0.1f});
   leftGrip.transform().setLocalEulerAngles({-80, 0, 20});
   engine.createObject("RightElbowTarget", &pivot.transform()).transform().setLocalPosition({0.4f, -0.45f, -0.2f});
   engine.createObject("LeftElbowTarget", &pivot.transform()).transform().setLocalPosition({-0.45f, -0.5f, 0.1f});

@@ -21,12 +21,10 @@ inline greybox::Shape sphere(eng::Vec3 size, eng::Vec3 center = {}) { return {en
 inline greybox::Shape cylinder(eng::Vec3 size, eng::Vec3 center = {}) { return {eng::PrimitiveType::Cylinder, size, center}; }
 inline greybox::Shape cone(eng::Vec3 size, eng::Vec3 center = {}) { return {eng::PrimitiveType::Cone, size, center}; }
 
-// One material per character and part ("<name>/<part>"), so characters that
-// share a look share their materials.
-inline eng::MaterialHandle paintOf(const HumanoidDescription& d, const std::string& part, eng::Color c,
-                                   eng::Color glow = {0, 0, 0, 1}) {
-  return greybox::paint("Humanoid/" + d.name + "/" + part, c, glow);
-}
+// One material per colour (and glow): the parts of every character that
+// share a colour share a material, so they are drawn together.
+eng::MaterialHandle paintOf(const HumanoidDescription& d, const std::string& part, eng::Color c,
+                            eng::Color glow = {0, 0, 0, 1});
 
 // A child of `parent` at a local placement carrying one shape.
 eng::SceneObject& addShape(eng::SceneObject& parent, const std::string& name, const greybox::Shape& shape,

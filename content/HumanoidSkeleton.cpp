@@ -1,5 +1,6 @@
 // The humanoid's skeleton and body meshes, and its assembly with gear,
 // animator, avatar and gun grip.
+#include <cstdio>
 #include <memory>
 
 #include "content/HumanoidControllers.h"
@@ -28,9 +29,17 @@ bool isGun(Weapon w) {
 
 namespace humanoid {
 
+eng::MaterialHandle paintOf(const HumanoidDescription&, const std::string&, eng::Color c, eng::Color glow) {
+  char key[96];
+  std::snprintf(key, sizeof key, "Humanoid/%.3f,%.3f,%.3f,%.3f/%.3f,%.3f,%.3f", c.r, c.g, c.b, c.a, glow.r, glow.g,
+                glow.b);
+  return greybox::paint(key, c, glow);
+}
+
 eng::SceneObject& addShape(eng::SceneObject& parent, const std::string& name, const greybox::Shape& shape,
                            const eng::MaterialHandle& material, eng::Vec3 localPosition, eng::Vec3 localEuler) {
-  eng::SceneObject& o = greybox::addPart(parent, name, greybox::piece(shape, material));
+  // Small round parts, many on screen: ten segments round are plenty.
+  eng::SceneObject& o = greybox::addPart(parent, name, greybox::piece(shape, material, 10));
   o.transform().setLocalPosition(localPosition);
   o.transform().setLocalEulerAngles(localEuler);
   return o;

@@ -1,70 +1,242 @@
-// The Playground: a floor with the characters lined up, the soldier in front.
+// The Playground: a yard to try the characters in. The player is a greybox
+// soldier on the character motor under the follow camera; around it stand
+// a ramp and a flight of steps up to platforms, crates to push, a pad that
+// lights while something stands on it, robots that come after the player,
+// the eight soldiers and the weapon preview's characters on show, and a
+// dressed level beside the yard.
+//
+// Controls: W/A/S/D, a gamepad's left stick or the on-screen stick to move
+// (Left Shift walks), Space / A / the Jump button to jump, C / B / the
+// Crouch button to crouch; Escape opens the pause menu.
 #include "content/PlaygroundScene.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
-#include "content/LevelSceneKit.h"
+#include "content/GameTheme.h"
+#include "content/GreyboxKit.h"
 #include "content/HumanoidCast.h"
+#include "content/HumanoidGunGrip.h"
+#include "content/LevelSceneKit.h"
 #include "engine/anim/Animator.h"
+#include "engine/character/CharacterMotor.h"
+#include "engine/character/FollowCameraRig.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "content/GreyboxKit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "generation/LevelBuilder_01.h"
+#include "generation/LevelManager.h"
+#include "play/ChaseTarget.h"
+#include "play/MotorUserControl.h"
+#include "play/TriggerLight.h"
 
 namespace content {
+namespace {
+
+using eng::Color;
+using eng::Vec3;
+
+constexpr float kDegToRad = 3.14159265f / 180.0f;
+
+// Starts the level beside the yard when the scene starts.
+class StartLevel : public eng::Behaviour {
+ public:
+  eng::Ref<LevelManager> manager;
+  int seed = 3;
+  void start() override {
+    if (!manager) return;
+    manager->seed = seed;
+    manager->SetupLevel();
+  }
+};
+
+// A box of the yard: a mesh and a static collider, its centre at `centre`.
+eng::SceneObject& block(eng::Engine& e, const std::string& name, Vec3 size, Vec3 centre, const eng::MaterialHandle& m,
+                        Vec3 euler = {}) {
+  eng::SceneObject& o = e.createObject(name);
+  o.transform().setPosition(centre);
+  o.transform().setEulerAngles(euler);
+  greybox::addMesh(o, greybox::piece({eng::PrimitiveType::Box, size, {}}, m));
+  o.addComponent<eng::BoxCollider>(Vec3{}, size);
+  o.setStatic(true);
+  return o;
+}
+
+void buildYard(eng::Engine& e) {
+  const auto ground = greybox::paint("Playground/ground", {0.50f, 0.53f, 0.50f, 1});
+  const auto stone = greybox::paint("Playground/stone", {0.62f, 0.60f, 0.56f, 1});
+  const auto ramp = greybox::paint("Playground/ramp", {0.42f, 0.52f, 0.66f, 1});
+  const auto trim = greybox::paint("Playground/trim", {0.32f, 0.33f, 0.36f, 1});
+  block(e, "Ground", {60, 1, 60}, {0, -0.5f, 0}, ground);
+  // Low walls round three sides; the fourth opens onto the level.
+  block(e, "Wall North", {60, 1, 0.6f}, {0, 0.5f, 30}, trim);
+  block(e, "Wall South", {60, 1, 0.6f}, {0, 0.5f, -30}, trim);
+  block(e, "Wall West", {0.6f, 1, 60}, {-30, 0.5f, 0}, trim);
+
+  // A ramp up to a platform 1.5 high on the right.
+  const float rise = 1.5f, run = 6, slope = std::atan2(rise, run);
+  const float length = std::sqrt(rise * rise + run * run) + 0.4f, thick = 0.3f;
+  const Vec3 normal{0, std::cos(slope), -std::sin(slope)};
+  block(e, "Ramp", {3, thick, length}, Vec3{10, rise * 0.5f, 5} - normal * (thick * 0.5f), ramp,
+        {-slope / kDegToRad, 0, 0});
+  block(e, "Ramp Platform", {4, rise, 6}, {10, rise * 0.5f, 11}, stone);
+
+  // Six steps of 0.25 up to a platform on the left.
+  for (int i = 0; i < 6; ++i) {
+    const float h = 0.25f * static_cast<float>(i + 1);
+    block(e, "Step " + std::to_string(i + 1), {3, h, 0.5f}, {-10, h * 0.5f, 2.25f + 0.5f * static_cast<float>(i)}, stone);
+  }
+  block(e, "Step Platform", {4, 1.5f, 4}, {-10, 0.75f, 7}, stone);
+
+  // Crates to push about.
+  const auto crate = greybox::paint("Playground/crate", {0.88f, 0.52f, 0.18f, 1});
+  const Vec3 crates[] = {{-4, 0.5f, 5}, {-5.2f, 0.5f, 5.4f}, {-4.6f, 1.5f, 5.2f}, {4, 0.5f, 4}, {5, 0.4f, 3}};
+  for (std::size_t i = 0; i < std::size(crates); ++i) {
+    const float s = i == 4 ? 0.8f : 1.0f;
+    eng::SceneObject& c = e.createObject("Crate " + std::to_string(i + 1));
+    c.transform().setPosition(crates[i]);
+    greybox::addMesh(c, greybox::piece({eng::PrimitiveType::Box, {s, s, s}, {}}, crate));
+    c.addComponent<eng::BoxCollider>(Vec3{}, Vec3{s, s, s});
+    c.addComponent<eng::Rigidbody>().setMass(15 * s * s * s);
+  }
+
+  // A pad that lights while something stands on it.
+  eng::SceneObject& pad = e.createObject("Light Pad");
+  pad.transform().setPosition({0, 0, 9});
+  // The plate has a material of its own: lighting it changes its colour.
+  eng::SceneObject& plate =
+      greybox::addPart(pad, "Plate",
+                       greybox::piece({eng::PrimitiveType::Box, {3, 0.06f, 3}, {0, 0.03f, 0}},
+                                      eng::Material::create({0.25f, 0.25f, 0.3f, 1}, {0, 0, 0, 1}, "Playground/pad")));
+  pad.addComponent<eng::BoxCollider>(Vec3{0, 1, 0}, Vec3{3, 2, 3}, true);
+  auto& light = pad.addComponent<TriggerLight>();
+  light.lamp = plate.getComponent<eng::MeshRenderer>();
+}
+
+// The characters on show: the eight soldiers on a plinth, the weapon
+// preview's five beside them, each playing something.
+void buildShowcase(eng::Engine& e) {
+  block(e, "Plinth", {18, 0.3f, 2.2f}, {0, 0.15f, 22}, greybox::paint("Playground/plinth", {0.36f, 0.34f, 0.32f, 1}));
+  int i = 0;
+  for (const HumanoidDescription& d : soldierDescriptions()) {
+    eng::SceneObject& s = e.createObject("Soldier " + d.name);
+    s.transform().setPosition({-7.0f + 2.0f * static_cast<float>(i++), 0.3f, 22});
+    s.transform().setEulerAngles({0, 180, 0});
+    buildHumanoid(s, d, HumanoidKind::Soldier);
+  }
+  const char* moves[] = {"Run", "Threaten", "Walk", "Atack_0", "LookInStumik"};
+  int j = 0;
+  for (const PreviewCharacter& p : previewCharacters()) {
+    eng::SceneObject& c = e.createObject("Preview " + p.name);
+    c.transform().setPosition({-20.0f + 2.5f * static_cast<float>(j), 0, 18});
+    c.transform().setEulerAngles({0, 150, 0});
+    buildHumanoid(c, p.description, HumanoidKind::Preview).setTrigger(moves[j++]);
+  }
+}
+
+eng::SceneObject& buildPlayer(eng::Engine& e) {
+  eng::SceneObject& player = e.createObject("Player");
+  player.setTag("Player");
+  buildSoldier(player, "infantry");
+  auto& animator = *player.getComponent<eng::Animator>();
+  animator.applyRootMotion = true;
+  player.addComponent<eng::CharacterMotor>();
+  player.addComponent<MotorUserControl>();
+  return player;
+}
+
+void buildRobots(eng::Engine& e) {
+  const Vec3 at[] = {{7, 0, 16}, {-6, 0, 15}, {1, 0, 18}};
+  int i = 0;
+  for (const Vec3& p : at) {
+    eng::SceneObject& r = e.createObject("Robot " + std::to_string(++i));
+    r.transform().setPosition(p);
+    r.transform().setEulerAngles({0, 180, 0});
+    buildHumanoid(r, robotDescription(), HumanoidKind::Robot).applyRootMotion = true;
+    r.addComponent<eng::CharacterMotor>();
+    auto& chase = r.addComponent<ChaseTarget>();
+    chase.stopDistance = 2.2f + 0.6f * static_cast<float>(i);
+  }
+}
+
+void buildControls(eng::Engine& e, MotorUserControl& control) {
+  eng::Canvas& canvas = eng::ui::makeCanvas(e, "Controls", {1280, 720});
+  eng::ui::makeStick(canvas.sceneObject(), "Move Stick", {-500, -220}, {220, 220});
+  eng::Ref<MotorUserControl> ref(&control);
+  eng::ui::makeButton(canvas.sceneObject(), "Jump", "Jump", {540, -250}, {140, 70}).onClick.addListener([ref] {
+    if (ref) ref->jump();
+  });
+  eng::ui::makeButton(canvas.sceneObject(), "Crouch", "Crouch", {540, -160}, {140, 56}).onClick.addListener([ref] {
+    if (ref) ref->toggleCrouch();
+  });
+  eng::Text& help = eng::ui::makeText(canvas.sceneObject(), "Help",
+                                      "WASD / stick: move   Shift: walk   Space / A: jump   C / B: crouch",
+                                      {-260, 335}, {720, 30});
+  help.fontSize = 16;
+  help.color = {0.08f, 0.1f, 0.14f, 1};
+}
+
+void buildLevel(eng::Engine& e) {
+  eng::SceneObject& levelObj = e.createObject("LevelManager");
+  levelObj.transform().setPosition({48, 0, -20});
+  auto& manager = levelObj.addComponent<LevelManager>();
+  manager.numberOfRooms = 8;  // a small level, to look into from the yard
+  levelObj.addComponent<LevelBuilder_01>();
+  ThemeLoadResult theme = loadGameTheme("greybox_3d");
+  if (theme.ok())
+    manager.levelTheme = std::make_shared<const LevelTheme>(std::move(*theme.theme));
+  else
+    eng::logLine("Theme 'greybox_3d' is refused:\n" + theme.faultText());
+  e.createObject("Level Start").addComponent<StartLevel>().manager = &manager;
+}
+
+}  // namespace
 
 void buildPlaygroundScene(eng::Engine& engine) {
-  const eng::Color sky{0.60f, 0.68f, 0.78f, 1};
+  const Color sky{0.60f, 0.68f, 0.78f, 1};
   auto& env = engine.createObject("Render Settings").addComponent<eng::RenderSettings>();
   env.environment.ambientLight = {0.45f, 0.47f, 0.52f, 1};
   env.environment.fog = true;
   env.environment.fogColor = sky;
-  env.environment.fogStartDistance = 40;
-  env.environment.fogEndDistance = 160;
+  env.environment.fogStartDistance = 60;
+  env.environment.fogEndDistance = 260;
 
   auto& sun = engine.createObject("Directional Light");
   sun.transform().setEulerAngles({50, -35, 0});
-  sun.addComponent<eng::Light>(eng::Color{1, 0.96f, 0.88f, 1}, 1.0f);
+  sun.addComponent<eng::Light>(Color{1, 0.96f, 0.88f, 1}, 1.0f);
 
-  auto& floor = engine.createObject("Floor");
-  greybox::addMesh(floor, greybox::piece({eng::PrimitiveType::Box, {40, 0.2f, 40}, {0, -0.1f, 0}},
-                                         greybox::paint("Playground/floor", {0.55f, 0.57f, 0.55f, 1})));
+  buildYard(engine);
+  buildShowcase(engine);
+  eng::SceneObject& player = buildPlayer(engine);
+  buildRobots(engine);
+  buildLevel(engine);
 
   auto& camObj = engine.createObject("Main Camera");
   camObj.setTag("MainCamera");
   auto& cam = camObj.addComponent<eng::Camera>();
-  cam.fieldOfView = 45;
+  cam.fieldOfView = 50;
+  cam.nearClipPlane = 0.1f;
+  cam.farClipPlane = 600;
   cam.backgroundColor = sky;
-  camObj.transform().setPosition({0.6f, 1.8f, -3.2f});
-  camObj.transform().setEulerAngles({12, -8, 0});
+  auto& rig = camObj.addComponent<eng::FollowCameraRig>();
+  rig.target = &player;
+  rig.turnSpeed = 5;
+  rig.distance = 2.8f;
+  rig.height = 1.75f;
+  rig.pitch = 18;
+  rig.sideOffset = 1.0f;  // over the right shoulder, where the gun is
 
-
-  int i = 0;
-  for (const HumanoidDescription& d : soldierDescriptions()) {
-    auto& s = engine.createObject("Soldier " + d.name);
-    s.transform().setPosition({-7.0f + 2.0f * static_cast<float>(i++), 0, 6});
-    s.transform().setEulerAngles({0, 180, 0});
-    buildHumanoid(s, d, HumanoidKind::Soldier);
-  }
-  auto& player = engine.createObject("Player");
-  player.setTag("Player");
-  buildHumanoid(player, soldierDescriptions()[3], HumanoidKind::Soldier);
-  player.transform().setEulerAngles({0, 200, 0});
-  int j = 0;
-  for (const PreviewCharacter& p : previewCharacters()) {
-    auto& c = engine.createObject("Preview " + p.name);
-    c.transform().setPosition({-5.0f + 2.5f * static_cast<float>(j++), 0, 11});
-    c.transform().setEulerAngles({0, 180, 0});
-    auto& a = buildHumanoid(c, p.description, HumanoidKind::Preview);
-    const char* show[] = {"Run", "Atack_0", "Threaten", "Walk", "LookInStumik"};
-    a.setTrigger(show[j - 1]);
-  }
-  auto& robot = engine.createObject("Robot");
-  robot.transform().setPosition({3, 0, 3});
-  robot.transform().setEulerAngles({0, 160, 0});
-  buildHumanoid(robot, robotDescription(), HumanoidKind::Robot).setFloat("Forward", 0.5f);
+  buildControls(engine, *player.getComponent<MotorUserControl>());
   // The way back to the menu.
   addPauseMenu(engine);
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <map>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScriptGuard.h"
 
 namespace eng {
 namespace {
@@ -26,18 +26,6 @@ float clipTime(const AnimationClip& clip, double playing) {
     return static_cast<float>(t);
   }
   return static_cast<float>(std::clamp(playing, 0.0, len));
-}
-
-// Runs a script callback; an error it raises is logged and play goes on.
-template <class F>
-void guarded(const SceneObject& o, const std::string& what, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    logLine(what + " on '" + o.name() + "' ended by an error: " + e.what());
-  } catch (...) {
-    logLine(what + " on '" + o.name() + "' ended by an unknown error");
-  }
 }
 
 std::vector<Behaviour*> enabledBehavioursOf(const SceneObject& o) {
@@ -224,6 +212,18 @@ int Animator::parameter(std::string_view name, ParameterType want, bool triggerT
 void Animator::setFloat(std::string_view name, float value) {
   if (int i = parameter(name, ParameterType::Float); i >= 0) params_[static_cast<std::size_t>(i)] = value;
 }
+void Animator::setFloat(std::string_view name, float value, float dampTime, float deltaTime) {
+  const int i = parameter(name, ParameterType::Float);
+  if (i < 0) return;
+  float& v = params_[static_cast<std::size_t>(i)];
+  if (!(dampTime > 0) || !std::isfinite(v)) {
+    v = value;
+    return;
+  }
+  // Exponential approach: the same curve however the time is cut into frames.
+  v += (value - v) * (1 - std::exp(-std::max(0.0f, deltaTime) / dampTime));
+}
+
 void Animator::setInt(std::string_view name, int value) {
   if (int i = parameter(name, ParameterType::Int); i >= 0) params_[static_cast<std::size_t>(i)] = static_cast<float>(value);
 }
@@ -636,7 +636,7 @@ void Animator::applyRootMotionOf(const std::vector<Contribution>& base) {
 
   for (Behaviour* b : enabledBehavioursOf(sceneObject()))
     if (auto* receiver = dynamic_cast<RootMotionReceiver*>(b)) {
-      guarded(sceneObject(), "onAnimatorMove", [&] { receiver->onAnimatorMove(*this); });
+      guarded(*b, "onAnimatorMove", [&] { receiver->onAnimatorMove(*this); });
       return;
     }
   if (!applyRootMotion || weight <= 0) return;
@@ -653,7 +653,7 @@ void Animator::fireEvents() {
     for (Behaviour* b : enabledBehavioursOf(sceneObject())) {
       if (!b->hasCall(function)) continue;
       received = true;
-      guarded(sceneObject(), "Animation event '" + function + "'", [&] { b->callNow(function); });
+      guarded(*b, ("animation event '" + function + "'").c_str(), [&] { b->callNow(function); });
     }
     if (!received)
       reportOnce("event:" + function, "animation event '" + function + "' of clip '" +
@@ -669,7 +669,7 @@ void Animator::runIK() {
     if (!layerDefs[l].ikPass) continue;
     pass = true;
     for (Behaviour* b : enabledBehavioursOf(sceneObject()))
-      if (b != this) guarded(sceneObject(), "onAnimatorIK", [&] { b->onAnimatorIK(static_cast<int>(l)); });
+      if (b != this) guarded(*b, "onAnimatorIK", [&] { b->onAnimatorIK(static_cast<int>(l)); });
   }
   if (pass) {
     if (lookAtSet_ && lookAt_.weight > 0) {

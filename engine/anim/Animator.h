@@ -77,6 +77,9 @@ class Animator : public Behaviour {
 
   // ---- parameters
   void setFloat(std::string_view name, float value);
+  // Moves the parameter toward `value` as a smoothing of `dampTime` seconds
+  // would over `deltaTime` (a locomotion blend that eases between speeds).
+  void setFloat(std::string_view name, float value, float dampTime, float deltaTime);
   void setInt(std::string_view name, int value);
   void setBool(std::string_view name, bool value);
   void setTrigger(std::string_view name);

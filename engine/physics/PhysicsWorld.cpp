@@ -359,7 +359,7 @@ void PhysicsWorld::Impl::rebuildBody(BodyRecord& b) {
   }
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, b.compound.get(), inertia);
   info.m_startWorldTransform = btTransform(toBt(rot), toBt(pos + rot * b.comLocal));
-  info.m_friction = kFriction;
+  info.m_friction = rb.friction();
   info.m_restitution = kRestitution;
   b.body = std::make_unique<btRigidBody>(info);
   b.body->setUserPointer(&b.tag);
@@ -405,6 +405,7 @@ void PhysicsWorld::Impl::applyBodySettings(BodyRecord& b) {
   // Drag d makes velocity decay as e^(-d t); Bullet's damping is the share
   // lost per second.
   body.setDamping(1.0f - std::exp(-rb.drag()), 1.0f - std::exp(-rb.angularDrag()));
+  body.setFriction(rb.friction());
   const std::uint32_t k = rb.constraints();
   body.setLinearFactor(btVector3(k & FreezePositionX ? 0.0f : 1.0f, k & FreezePositionY ? 0.0f : 1.0f,
                                  k & FreezePositionZ ? 0.0f : 1.0f));

@@ -22,6 +22,7 @@ std::unique_ptr<Component> Rigidbody::clone() const {
   c->useGravity_ = useGravity_;
   c->drag_ = drag_;
   c->angularDrag_ = angularDrag_;
+  c->friction_ = friction_;
   c->constraints_ = constraints_;
   c->pendingVelocity_ = velocity();
   c->pendingAngular_ = angularVelocity();
@@ -64,6 +65,11 @@ void Rigidbody::setDrag(float d) {
 
 void Rigidbody::setAngularDrag(float d) {
   angularDrag_ = std::max(0.0f, d);
+  if (record_) record_->settingsDirty = true;
+}
+
+void Rigidbody::setFriction(float f) {
+  friction_ = std::isfinite(f) ? std::max(0.0f, f) : friction_;
   if (record_) record_->settingsDirty = true;
 }
 

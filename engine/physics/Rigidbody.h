@@ -60,6 +60,11 @@ class Rigidbody : public Component {
   void setDrag(float d);
   float angularDrag() const { return angularDrag_; }
   void setAngularDrag(float d);
+  // Friction of the body's surface against others (the two are multiplied);
+  // 0.6 at first, as stone on stone. A character that moves itself sets 0,
+  // so the ground does not brake the speed it gives itself.
+  float friction() const { return friction_; }
+  void setFriction(float f);
   std::uint32_t constraints() const { return constraints_; }
   void setConstraints(std::uint32_t flags);
   // Locks or frees all three rotation axes (the position locks stay).
@@ -94,6 +99,7 @@ class Rigidbody : public Component {
   bool useGravity_ = true;
   float drag_ = 0;
   float angularDrag_ = 0.05f;
+  float friction_ = 0.6f;
   std::uint32_t constraints_ = FreezeNone;
   // Kept until the world takes the body in.
   Vec3 pendingVelocity_{}, pendingAngular_{};
