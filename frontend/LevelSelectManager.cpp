@@ -44,7 +44,8 @@ LevelSelectItem* LevelSelectManager::createLevelItem() {
 void LevelSelectManager::openLevelSelect() {
   if (auto* a = sceneObject().getComponent<eng::Animator>()) a->play("LevelSelect_on");
   if (auto* keeper = sceneObject().getComponent<eng::menu::FocusKeeper>()) keeper->setFocus(firstItem.get());
-  eng::SoundManager::instance->Play("Click");
+  // Without a sound manager (a menu that never made one) the list opens silently.
+  if (eng::SoundManager::exists()) eng::SoundManager::instance->Play("Click");
 }
 
 void LevelSelectManager::closeLevelSelect() {

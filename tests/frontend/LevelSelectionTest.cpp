@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Templates.h"
+#include "engine/menu/FocusKeeper.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "frontend/CharacterSelectMenuController.h"
@@ -112,6 +114,11 @@ TEST_F(LevelListFixture, ALevelButtonRecordsTheLevelRequestsAnAdAndFades) {
   EXPECT_TRUE(b[1]->lockIcon->activeSelf());
   EXPECT_FALSE(b[2]->lockIcon->activeSelf());
 
+  b[3]->levelName->setText("four");  // a label that is not a number starts nothing
+  b[3]->loadThisLevel();
+  EXPECT_FALSE(store().hasKey("actoual_level"));
+  EXPECT_TRUE(log.contains("the label 'four' is not a level number"));
+
   b[2]->loadThisLevel();
   EXPECT_EQ(store().getInt("actoual_level"), 3);
   EXPECT_EQ(ads.showRequests(), requests + 1);
@@ -120,6 +127,27 @@ TEST_F(LevelListFixture, ALevelButtonRecordsTheLevelRequestsAnAdAndFades) {
   EXPECT_EQ(faderState(), "Fader In");
   runSeconds(1.1f);
   EXPECT_EQ(engine.scenes().activeScene().name, "LoadingScreen");
+}
+
+TEST_F(LevelListFixture, OpeningTheListFocusesLevelOneAndClicksWhenThereIsASoundManager) {
+  store().setInt("LastLevel", 2);
+  extra = [this, inner = extra](eng::Engine& e, eng::SceneObject& c) {
+    inner(e, c);
+    list->sceneObject().addComponent<eng::menu::FocusKeeper>();
+  };
+  openMenu();
+  clearPlays();
+  list->openLevelSelect();
+  run();
+  EXPECT_EQ(eng::EventSystem::current()->currentSelectedGameObject(), list->firstItem.get());
+  EXPECT_EQ(plays("click"), 1);
+
+  engine.destroy(&eng::SoundManager::instance->sceneObject());
+  run();
+  list->openLevelSelect();  // silent, and nothing else breaks
+  list->closeLevelSelect();
+  run();
+  EXPECT_EQ(eng::EventSystem::current()->currentSelectedGameObject(), list->firstItem.get());
 }
 
 TEST_F(LevelListFixture, WithoutLevelSelectionThePanelGoes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "MenuFixture.h"
 #include "engine/audio/SoundManager.h"
@@ -13,8 +14,10 @@ namespace {
 using menutest::MenuFixture;
 
 TEST_F(MenuFixture, EveryMoveNamesItsStateAndClicksOnce) {
-  using Op = void (MainMenuController::*)();
-  const Op ops[] = {&MainMenuController::FromMainMenuToStartMenu,      &MainMenuController::FromStartMenuToMainMenu,
+  // Called through std::function: the sanitizer build of this compiler misreads
+  // calls through an array of member-function pointers.
+  using Op = std::function<void(MainMenuController&)>;
+  const std::vector<Op> ops = {&MainMenuController::FromMainMenuToStartMenu,      &MainMenuController::FromStartMenuToMainMenu,
                     &MainMenuController::FromStartMenuToNewGame,       &MainMenuController::FromLevelSelectMenuToStartMenu,
                     &MainMenuController::FromStartMenuToLoadSlotMenu,  &MainMenuController::FromLoadSlotMenuToStartMenu,
                     &MainMenuController::FromMainMenuToCharMenu,       &MainMenuController::FromCharMenuToMainMenu,
@@ -24,11 +27,11 @@ TEST_F(MenuFixture, EveryMoveNamesItsStateAndClicksOnce) {
   openMenu();
   ASSERT_EQ(state(), "Main");
   // In an order no player could follow: no move tests the panel it starts from.
-  for (int i = static_cast<int>(std::size(ops)) - 1; i >= 0; --i) {
+  for (int i = static_cast<int>(ops.size()) - 1; i >= 0; --i) {
     const std::string& name = menutest::moveNames()[i];
     SCOPED_TRACE(name);
     clearPlays();
-    (menu->*ops[i])();
+    ops[i](*menu);
     EXPECT_EQ(state(), name);
     EXPECT_EQ(plays("click"), 1);
   }
@@ -69,6 +72,16 @@ TEST_F(MenuFixture, StartUpMakesOneSoundManagerStoresTheQuickSaveSlotAndPlaysThe
   EXPECT_EQ(menu->eventSystem.get(), engine.findObjectOfType<eng::EventSystem>());
   openMenu();  // a second visit keeps the one manager
   EXPECT_EQ(engine.findObjectsOfType<eng::SoundManager>().size(), 1u);
+}
+
+TEST_F(MenuFixture, AMissingSoundManagerTemplateLeavesTheMenuSilentNotBroken) {
+  extra = [this](eng::Engine&, eng::SceneObject&) { menu->soundManagerTemplate = "NoSuchTemplate"; };
+  openMenu();
+  EXPECT_FALSE(eng::SoundManager::exists());
+  EXPECT_EQ(store().getInt("quickSaveSlot"), 3);
+  menu->FromMainMenuToStartMenu();
+  EXPECT_EQ(state(), "MainMenuToStartMenu");
+  EXPECT_EQ(plays("menuTheme") + plays("click"), 0);
 }
 
 TEST_F(MenuFixture, TheFocusMovesAQuarterSecondAfterTheButtonAsks) {

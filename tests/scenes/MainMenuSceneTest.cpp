@@ -3,6 +3,8 @@
 // values on a fresh install and after a restart.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -45,8 +47,10 @@ struct MenuScene : gametest::GameFixture {
 };
 
 TEST_F(MenuScene, EachMoveLeavesItsTargetPanelAloneOnScreen) {
-  using Op = void (MainMenuController::*)();
-  const Op ops[] = {&MainMenuController::FromMainMenuToStartMenu,       &MainMenuController::FromStartMenuToMainMenu,
+  // Called through std::function: the sanitizer build of this compiler misreads
+  // calls through an array of member-function pointers.
+  using Op = std::function<void(MainMenuController&)>;
+  const std::vector<Op> ops = {&MainMenuController::FromMainMenuToStartMenu,       &MainMenuController::FromStartMenuToMainMenu,
                     &MainMenuController::FromStartMenuToNewGame,        &MainMenuController::FromLevelSelectMenuToStartMenu,
                     &MainMenuController::FromStartMenuToLoadSlotMenu,   &MainMenuController::FromLoadSlotMenuToStartMenu,
                     &MainMenuController::FromMainMenuToCharMenu,        &MainMenuController::FromCharMenuToMainMenu,
@@ -54,7 +58,7 @@ TEST_F(MenuScene, EachMoveLeavesItsTargetPanelAloneOnScreen) {
                     &MainMenuController::FromOptionsMenuToGameplayMenu, &MainMenuController::FromGameplayMenuToOptionsMenu,
                     &MainMenuController::FromOptionsMenuToGraphicsMenu, &MainMenuController::FromGraphicsMenuToOptionsMenu};
   const auto& moves = content::mainMenuMoves();
-  ASSERT_EQ(moves.size(), std::size(ops));
+  ASSERT_EQ(moves.size(), ops.size());
   // The moves that reach each panel from the main one.
   auto routeTo = [&](const std::string& panel) -> std::vector<std::size_t> {
     if (panel == "Main") return {};
@@ -71,12 +75,12 @@ TEST_F(MenuScene, EachMoveLeavesItsTargetPanelAloneOnScreen) {
     MainMenuController& menu = open();
     expectOnlyShown("Main");
     for (std::size_t step : routeTo(moves[i].from)) {
-      (menu.*ops[step])();
+      ops[step](menu);
       runSeconds(content::kPanelMoveSeconds + 0.05f);
     }
     expectOnlyShown(moves[i].from);
     clearPlays();
-    (menu.*ops[i])();
+    ops[i](menu);
     // Back from the character panel the panel shows the stored soldier again, with its own click.
     EXPECT_EQ(plays("click"), moves[i].from == "Character" ? 2 : 1);
     runSeconds(content::kPanelMoveSeconds + 0.05f);
