@@ -51,7 +51,8 @@ void registerPreviewCharacterTemplate() {
     auto& rb = root.addComponent<eng::Rigidbody2D>();
     rb.setGravityScale(0);
     rb.setFreezeRotation(true);
-    rb.setDrag(4);
+    rb.setMass(0.5f);
+    rb.setDrag(1.5f);  // glides to a stop within a second of letting go
     root.addComponent<eng::BoxCollider2D>().size = {2, 2};
     root.addComponent<CharacterController2D>();
     root.addComponent<PointerAim>().aimFrom = &root;
