@@ -13,6 +13,7 @@
 #include "content/PlaygroundScene.h"
 #include "content/RenderTestScene.h"
 #include "content/TopDownPreviewScene.h"
+#include "content/WeaponPreviewScene.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -62,6 +63,8 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
   // they are built).
   // A generated 2D level seen from above, with a small character to steer.
   scenes.addScene("TopDownPreview", [options](eng::Engine& e) { buildTopDownPreviewScene(e, options); });
+  // The five fighters of the weapon preview with their button panels.
+  scenes.addScene("WeaponPreview", [](eng::Engine& e) { buildWeaponPreviewScene(e); });
   // The characters, their motor and the follow camera on a yard of ramps and crates.
   scenes.addScene("Playground", [](eng::Engine& e) { buildPlaygroundScene(e); });
   // The generator, the dressing and the renderer together: fly through a level.

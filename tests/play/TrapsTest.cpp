@@ -6,6 +6,7 @@
 #include "play/LeverLogic.h"
 #include "play/SpikesCeiling.h"
 #include "play/SpikesDeath.h"
+#include "play/UseButton.h"
 
 namespace {
 using eng::Key;
@@ -93,6 +94,25 @@ TEST_F(Lever, AnEnemyLeavingHidesThePromptForOneStep) {
   EXPECT_FALSE(lever->canActivate);
   run();
   EXPECT_TRUE(prompt->enabled());
+}
+
+// On a touch screen the use button stands in for E: it is there only while
+// the lever can be pulled, and a tap on it pulls the lever.
+TEST_F(Lever, TheUseButtonPullsTheLeverLikeE) {
+  auto& use = object("HUD").addComponent<UseButton>();
+  me->transform().setPosition({4, 0, 0});
+  run(3);
+  const eng::Rect r = use.rectOn(input.screenSize());
+  EXPECT_FALSE(use.anyReady());
+  clickGui(r.center());
+  EXPECT_FALSE(pulled());
+  me->transform().setPosition({2, 0, 0});
+  run(2);
+  EXPECT_TRUE(use.anyReady());
+  clickGui(r.center());
+  run();
+  EXPECT_TRUE(pulled());
+  EXPECT_FALSE(use.anyReady());
 }
 
 class Spikes : public Props {

@@ -6,6 +6,7 @@
 
 #include "PropsFixture.h"
 #include "play/WeaponPanels.h"
+#include "play/WeaponPreviewStage.h"
 
 namespace {
 using playtest::Props;
@@ -143,6 +144,52 @@ TEST_F(Props, IdleSitsTenPixelsFromTheRightEdgeOnAnyScreen) {
       anim.resetTrigger("Idle");
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The preview's stage: one panel at a time, chosen by key or button, and the
+// camera on the chosen fighter.
+TEST_F(Props, TheStageEnablesOnlyTheChosenFightersPanel) {
+  eng::SceneObject& camera = object("Camera");
+  auto& stage = object("Stage").addComponent<WeaponPreviewStage>();
+  stage.cameraRig = &camera.transform();
+  std::vector<eng::Animator*> anims;
+  for (int i = 0; i < 3; ++i) {
+    eng::Animator& a = triggerAnimator("Fighter " + std::to_string(i), {"Idle"});
+    a.transform().setPosition({3.0f * static_cast<float>(i), 0, 0});
+    a.sceneObject().addComponent<Axe>();
+    stage.fighters.push_back({&a.sceneObject(), "Fighter " + std::to_string(i)});
+    anims.push_back(&a);
+  }
+  run();
+  auto idleSetOn = [&] {
+    clickGui({800 - 60, 35});
+    std::vector<int> set;
+    for (int i = 0; i < 3; ++i)
+      if (anims[static_cast<std::size_t>(i)]->getBool("Idle")) {
+        set.push_back(i);
+        anims[static_cast<std::size_t>(i)]->resetTrigger("Idle");
+      }
+    return set;
+  };
+  EXPECT_EQ(idleSetOn(), std::vector<int>{0});
+  input.pressKey(eng::Key::Left);  // wraps round to the last
+  run();
+  input.releaseKey(eng::Key::Left);
+  EXPECT_EQ(idleSetOn(), std::vector<int>{2});
+  clickGui(WeaponPreviewStage::barRect(WeaponPreviewStage::BarButton::Next, input.screenSize()).center());
+  EXPECT_EQ(stage.selected(), 0);
+  clickGui(WeaponPreviewStage::barRect(WeaponPreviewStage::BarButton::Next, input.screenSize()).center());
+  EXPECT_EQ(idleSetOn(), std::vector<int>{1});
+  // After the glide the camera looks at fighter 1 from its distance.
+  runSeconds(2);
+  const eng::Vec3 cam = camera.transform().position();
+  const eng::Vec3 look = eng::Vec3{3, stage.lookHeight, 0} - cam;
+  EXPECT_GT(eng::dot(camera.transform().forward(), look.normalized()), 0.999f);
+  EXPECT_NEAR(eng::distance({cam.x, 0, cam.z}, {3, 0, 0}), stage.distance, 0.05f);
 }
 
 }  // namespace
