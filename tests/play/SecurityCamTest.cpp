@@ -15,7 +15,7 @@ float yawOf(const eng::SceneObject& o) {
   return y > 180 ? y - 360 : y;
 }
 
-class Camera : public Props {
+class SecurityCam : public Props {
  protected:
   SecurityCamMovement& camera(int seed) {
     eng::random().setSeed(seed);
@@ -25,7 +25,7 @@ class Camera : public Props {
   }
 };
 
-TEST_F(Camera, DrawsSpeedThenHalfAngleAndStartsAtThePositiveEnd) {
+TEST_F(SecurityCam, DrawsSpeedThenHalfAngleAndStartsAtThePositiveEnd) {
   for (int seed : {1, 7, 12345}) {
     SecurityCamMovement& cam = camera(seed);
     eng::Random same(seed);
@@ -46,7 +46,7 @@ TEST_F(Camera, DrawsSpeedThenHalfAngleAndStartsAtThePositiveEnd) {
 // Frame by frame: the yaw falls at the drawn speed to exactly -half, then
 // rises to exactly +half, each sweep lasting 2 x half / speed seconds, and
 // never leaves the sweep between the snaps by more than one frame's turn.
-TEST_F(Camera, SweepsBetweenTheExactEndsForEver) {
+TEST_F(SecurityCam, SweepsBetweenTheExactEndsForEver) {
   SecurityCamMovement& cam = camera(3);
   run();
   const float half = cam.camRotateY, speed = cam.camRotateSpeed;
@@ -81,7 +81,7 @@ TEST_F(Camera, SweepsBetweenTheExactEndsForEver) {
 
 // A one-second frame at 10 degrees per second near the end: the yaw passes
 // the end for that frame; the next frame's check snaps it to the end exactly.
-TEST_F(Camera, ALongFrameOvershootsThenSnapsExactly) {
+TEST_F(SecurityCam, ALongFrameOvershootsThenSnapsExactly) {
   SecurityCamMovement& cam = camera(5);
   run();
   cam.camRotateSpeed = 10;
@@ -98,7 +98,7 @@ TEST_F(Camera, ALongFrameOvershootsThenSnapsExactly) {
   EXPECT_NEAR(cam.amountRotated, 10 * kStep, 1e-4f);
 }
 
-TEST_F(Camera, ADeactivatedCameraStopsAndStaysStoppedWhenReactivated) {
+TEST_F(SecurityCam, ADeactivatedCameraStopsAndStaysStoppedWhenReactivated) {
   SecurityCamMovement& cam = camera(9);
   run(10);
   cam.sceneObject().setActive(false);
