@@ -12,6 +12,7 @@
 
 #include "apps/cli/DecimalOptions.h"
 #include "apps/cli/Parse.h"
+#include "apps/cli/StandardOutput.h"
 #include "apps/dungeon/LevelOutput.h"
 #include "apps/dungeon/LevelRun.h"
 #include "apps/dungeon/MemoryBudget.h"
@@ -283,13 +284,6 @@ int run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const int code = run(argc, argv);
-  // Whatever went to standard output (a table, a level, the help) must have
-  // arrived: a full disk or a closed pipe is a failure, not a success.
-  if (std::string err; !dungeon::flushStandardOutput(err)) {
-    std::fprintf(stderr, "dungeon: %s\n", err.c_str());
-    return code == 0 ? 1 : code;
-  }
-  return code;
-}
+// Whatever went to standard output (a table, a level, the help) must have
+// arrived: a full disk or a closed pipe is a failure, not a success.
+int main(int argc, char** argv) { return cli::finishStandardOutput(run(argc, argv), "dungeon"); }

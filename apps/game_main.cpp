@@ -14,6 +14,7 @@
 
 #include "apps/cli/DecimalOptions.h"
 #include "apps/cli/Parse.h"
+#include "apps/cli/StandardOutput.h"
 #include "content/GameScenes.h"
 #include "content/GameTheme.h"
 #include "engine/core/Engine.h"
@@ -32,7 +33,9 @@
 #include "engine/settings/Settings.h"
 #include "engine/ui/UiSystem.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
   CLI::App app{"The dungeon action game."};
   bool headless = false;
   int frames = 0;
@@ -233,3 +236,8 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
+
+// What went to standard output (the build list, the help) must have arrived.
+int main(int argc, char** argv) { return cli::finishStandardOutput(run(argc, argv), "game"); }

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <iostream>
 #include <vector>
 
 #include "engine/settings/AtomicFile.h"
@@ -99,15 +98,6 @@ bool Output::open(const std::string& path, std::string& error) {
 bool Output::finish(std::string& error) {
   stream_.flush();
   return buffer_->finish(error);
-}
-
-bool flushStandardOutput(std::string& error) {
-  std::cout.flush();
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
-    error = std::string("cannot write standard output: ") + std::strerror(errno ? errno : EIO);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace dungeon

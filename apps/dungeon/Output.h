@@ -38,8 +38,4 @@ class Output {
   std::ostream stream_;
 };
 
-// Flushes the program's standard output (what std::cout and printf wrote).
-// False with a message in `error` when it could not be written.
-bool flushStandardOutput(std::string& error);
-
 }  // namespace dungeon

@@ -13,8 +13,9 @@ namespace fs = std::filesystem;
 
 class GameCli : public apps_test::ProgramTest {
  protected:
-  apps_test::Outcome run(const std::string& args) {
-    return apps_test::runProgram(DG_GAME_BIN, args + " --data-dir '" + (dir_ / "data").string() + "'", dir_);
+  apps_test::Outcome run(const std::string& args, const std::string& stdoutTo = "") {
+    return apps_test::runProgram(DG_GAME_BIN, args + " --data-dir '" + (dir_ / "data").string() + "'", dir_,
+                                 stdoutTo);
   }
 };
 
@@ -37,6 +38,15 @@ TEST_F(GameCli, BadArgumentsExitWithTwoAndAShortMessage) {
     EXPECT_EQ(r.code, 2) << c.args << "\n" << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
     EXPECT_LT(r.err.size(), 200u) << c.args << "\n" << r.err;
+  }
+}
+
+TEST_F(GameCli, AFailedStandardOutputFailsTheRun) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  for (const char* args : {"--list-scenes", "--help"}) {
+    const apps_test::Outcome r = run(args, "/dev/full");
+    EXPECT_EQ(r.code, 1) << args;
+    EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << args << "\n" << r.err;
   }
 }
 
