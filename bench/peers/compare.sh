@@ -2,7 +2,10 @@
 # Side-by-side timings against JavaScript peers, on the same input, in one run:
 #   - our Delaunay triangulation against delaunator, on the same points;
 #   - our dungeon layout against rot-js's Uniform and Digger maps of the same
-#     grid area (our side comes once peer_timing has a "layout" mode).
+#     grid area (our side comes once peer_timing has a "layout" mode);
+#   - levels through `dungeon stats` (wall-clock time of the run over its
+#     levels) against rot-js Uniform maps of the levels' mean area, made in a
+#     loop of as many maps after a warm-up loop of as many.
 #
 # Usage: bench/peers/compare.sh [BUILD_DIR]     (from any folder)
 #   BUILD_DIR        build folder with (or for) the peer_timing program;
@@ -12,6 +15,7 @@
 #   SEED             seed of the points and of the layouts (default 1)
 #   RUNS             timed runs per side; each figure is their median (default 15)
 #   LAYOUT_SIZE      rot-js map size while our layout side is missing (default 100x100)
+#   LEVELS           levels of the `dungeon stats` comparison (default 2000)
 #
 # The npm packages go to ${XDG_CACHE_HOME:-$HOME/.cache}/dungeon-bench and are
 # installed only when missing. Without node, npm or the registry, the script
@@ -26,6 +30,7 @@ points="${DELAUNAY_POINTS:-100000}"
 seed="${SEED:-1}"
 runs="${RUNS:-15}"
 layout_size="${LAYOUT_SIZE:-100x100}"
+levels="${LEVELS:-2000}"
 
 skip() {
   echo "compare.sh: $*; skipping the peer comparison." >&2
@@ -69,7 +74,7 @@ ensure_program() {
       exit 1
     fi
   fi
-  if ! cmake --build "$build" --target peer_timing -j "$(nproc 2>/dev/null || echo 2)" >"$log" 2>&1; then
+  if ! cmake --build "$build" --target peer_timing dungeon -j "$(nproc 2>/dev/null || echo 2)" >"$log" 2>&1; then
     grep -E "error|Error" "$log" | head -n 10 >&2 || true
     if [[ -x "$timing" ]]; then
       echo "compare.sh: warning: building peer_timing failed; using the existing binary." >&2
@@ -131,7 +136,34 @@ compare_layout() {
   fi
 }
 
+# Levels through `dungeon stats` at the default settings, one job, against
+# rot-js Uniform maps of the same area (the square nearest the mean level).
+compare_stats() {
+  local dungeon="$build/apps/dungeon" table t0 t1
+  if [[ ! -x "$dungeon" ]]; then
+    echo "compare.sh: $dungeon is missing; skipping the stats comparison." >&2
+    return
+  fi
+  local jobs=()
+  if "$dungeon" stats --help 2>/dev/null | grep -q -- '--jobs'; then jobs=(--jobs 1); fi
+  t0="$(date +%s%N)"
+  table="$("$dungeon" stats --seeds "0..$((levels - 1))" "${jobs[@]}")"
+  t1="$(date +%s%N)"
+  local made cells side
+  made="$(awk '$1 == "levels" { print $2; exit }' <<<"$table")"
+  cells="$(awk '$1 == "grid" && $2 == "cells" { print $4; exit }' <<<"$table" | tr -d ,)"
+  side="$(awk -v c="$cells" 'BEGIN { printf "%d", sqrt(c) + 0.5 }')"
+  local theirs
+  theirs="$(node "$here/peers.mjs" "$cache" rotloop "$side" "$side" "$seed" "$levels")"
+  awk -v ns="$((t1 - t0))" -v n="$made" -v c="$cells" -v s="$side" -v u="$(value uniform_us "$theirs")" 'BEGIN {
+    ours = ns / 1000 / n
+    printf "dungeon stats, %d levels of %.0f cells on average: ours %.1f us per level, ", n, c, ours
+    printf "rot-js Uniform %dx%d %.1f us per map; ratio Uniform/ours %.1f\n", s, s, u, u / ours
+  }'
+}
+
 ensure_packages
 ensure_program
 compare_delaunay
 compare_layout
+compare_stats

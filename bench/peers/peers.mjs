@@ -7,6 +7,10 @@
 //   node peers.mjs PREFIX rot W H SEED [RUNS]
 //       Creates rot-js Uniform and Digger maps of W x H cells from SEED;
 //       prints "uniform_ms", "uniform_floor", "digger_ms", "digger_floor".
+//   node peers.mjs PREFIX rotloop W H SEED N
+//       Creates N Uniform maps of W x H cells in a loop to warm up, then times
+//       a loop of N more (seeds SEED, SEED + 1, ...); prints "uniform_us", the
+//       time per map.
 //
 // PREFIX is the folder the packages were installed into (npm --prefix).
 // Each timing is the median of RUNS runs (default 15) after warm-up runs, so
@@ -19,7 +23,8 @@ import { pathToFileURL } from 'node:url';
 const WARM_UP = 5;
 
 function usage() {
-  console.error('usage: node peers.mjs PREFIX delaunay FILE [RUNS] | PREFIX rot W H SEED [RUNS]');
+  console.error('usage: node peers.mjs PREFIX delaunay FILE [RUNS] | PREFIX rot W H SEED [RUNS] | ' +
+                'PREFIX rotloop W H SEED N');
   process.exit(2);
 }
 
@@ -91,8 +96,31 @@ async function rot(prefix, args) {
   }
 }
 
+async function rotLoop(prefix, args) {
+  if (args.length !== 4) usage();
+  const [w, h, seed, n] = [positiveInt(args[0], 1), positiveInt(args[1], 1), positiveInt(args[2], 0),
+                           positiveInt(args[3], 1)];
+  const ROT = await load(prefix, 'rot-js');
+  let floor = 0;
+  const loop = () => {
+    for (let i = 0; i < n; i++) {
+      ROT.RNG.setSeed(seed + i);
+      new ROT.Map.Uniform(w, h).create((x, y, value) => {
+        if (value === 0) floor++;
+      });
+    }
+  };
+  loop();
+  const t0 = process.hrtime.bigint();
+  loop();
+  const us = Number(process.hrtime.bigint() - t0) / 1e3 / n;
+  console.log(`uniform_us ${us.toFixed(2)}`);
+  console.log(`uniform_floor ${Math.round(floor / (2 * n))}`);
+}
+
 const [prefix, mode, ...rest] = process.argv.slice(2);
 if (!prefix || !mode) usage();
 if (mode === 'delaunay') await delaunay(prefix, rest);
 else if (mode === 'rot') await rot(prefix, rest);
+else if (mode === 'rotloop') await rotLoop(prefix, rest);
 else usage();
