@@ -10,8 +10,6 @@ namespace dressing {
 
 namespace {
 
-constexpr int kSteps[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
-
 bool isFloor(TileType t) {
   switch (t) {
     case TileType::MainRoom:
@@ -47,21 +45,7 @@ Coord findKind(const LevelManager& lm, TileType kind) {
   return {-1, -1};
 }
 
-// Floor cells of the level grid, all sides open.
-WalkGrid floorOf(const LevelManager& lm) {
-  WalkGrid g(lm.levelGrid.xSize(), lm.levelGrid.ySize());
-  for (int x = 0; x < g.xSize(); ++x)
-    for (int y = 0; y < g.ySize(); ++y) g.setFloor({x, y}, isFloor(lm.levelGrid(x, y)));
-  return g;
-}
-
 }  // namespace
-
-int WalkGrid::sideBit(int dx, int dy) {
-  for (int i = 0; i < 4; ++i)
-    if (kSteps[i][0] == dx && kSteps[i][1] == dy) return 1 << i;
-  return 0;
-}
 
 void WalkGrid::setFloor(Coord c, bool floor) {
   if (!inside(c)) return;
@@ -75,27 +59,35 @@ void WalkGrid::closeSide(Coord c, int dx, int dy) {
   if (inside(n)) cells_(n.x, n.y) = static_cast<std::uint8_t>(cells_(n.x, n.y) | sideBit(-dx, -dy));
 }
 
-bool WalkGrid::canStep(Coord c, int dx, int dy) const {
-  const Coord n{c.x + dx, c.y + dy};
-  return floor(c) && floor(n) && !(cells_(c.x, c.y) & sideBit(dx, dy));
-}
-
 Walk walkFrom(const WalkGrid& grid, Coord start) {
   Walk w;
-  w.reached = Grid<bool>(grid.xSize(), grid.ySize(), false);
-  for (int x = 0; x < grid.xSize(); ++x)
-    for (int y = 0; y < grid.ySize(); ++y) w.floorCells += grid.floor({x, y}) ? 1 : 0;
+  const int xs = grid.xSize(), ys = grid.ySize();
+  w.reached = Grid<bool>(xs, ys, false);
+  // Over the cells as stored (x outer, y inner): a step along y is one cell
+  // on, a step along x ys cells on.
+  const std::uint8_t* cell = grid.cells_.data();
+  const std::size_t total = static_cast<std::size_t>(xs) * static_cast<std::size_t>(ys);
+  for (std::size_t i = 0; i < total; ++i) w.floorCells += (cell[i] & WalkGrid::kFloor) ? 1 : 0;
   if (!grid.floor(start)) return w;
-  std::vector<Coord> queue{start};
-  w.reached(start.x, start.y) = true;
+  unsigned char* reached = w.reached.data();
+  std::vector<Coord> queue;
+  queue.reserve(static_cast<std::size_t>(w.floorCells));
+  queue.push_back(start);
+  reached[start.x * ys + start.y] = true;
   for (std::size_t head = 0; head < queue.size(); ++head) {
-    const Coord t = queue[head];
-    for (const auto& s : kSteps) {
-      const Coord n{t.x + s[0], t.y + s[1]};
-      if (!grid.canStep(t, s[0], s[1]) || w.reached(n.x, n.y)) continue;
-      w.reached(n.x, n.y) = true;
-      queue.push_back(n);
-    }
+    const int x = queue[head].x, y = queue[head].y;
+    const int at = x * ys + y;
+    const std::uint8_t closed = cell[at];
+    auto step = [&](bool inside, int n, int sideBit, int nx, int ny) {
+      if (!inside || reached[n] || !(cell[n] & WalkGrid::kFloor) || (closed & sideBit)) return;
+      reached[n] = true;
+      queue.push_back({nx, ny});
+    };
+    // The steps -x, -y, +y, +x, each with its side bit.
+    step(x > 0, at - ys, 1, x - 1, y);
+    step(y > 0, at - 1, 2, x, y - 1);
+    step(y < ys - 1, at + 1, 4, x, y + 1);
+    step(x < xs - 1, at + ys, 8, x + 1, y);
   }
   w.reachedCells = static_cast<int>(queue.size());
   return w;
@@ -113,11 +105,15 @@ Coord entranceCell(const LevelManager& lm) { return findKind(lm, TileType::Entra
 Coord exitCell(const LevelManager& lm) { return findKind(lm, TileType::Exit); }
 
 WalkGrid bareWalkGrid(const LevelManager& lm) {
-  WalkGrid g = floorOf(lm);
+  // Floor cells of the level grid, all sides open, less the obstacle cells.
+  WalkGrid g(lm.levelGrid.xSize(), lm.levelGrid.ySize());
   const bool marks = lm.levelAddonGrid.xSize() == g.xSize() && lm.levelAddonGrid.ySize() == g.ySize();
-  for (int x = 0; marks && x < g.xSize(); ++x)
-    for (int y = 0; y < g.ySize(); ++y)
-      if (isObstacle(lm.levelAddonGrid(x, y))) g.setFloor({x, y}, false);
+  const std::size_t total = lm.levelGrid.cells().size();
+  const TileType* kind = lm.levelGrid.data();
+  const TileType* addon = lm.levelAddonGrid.data();
+  std::uint8_t* cell = g.cells_.data();
+  for (std::size_t i = 0; i < total; ++i)
+    if (isFloor(kind[i]) && !(marks && isObstacle(addon[i]))) cell[i] = WalkGrid::kFloor;
   return g;
 }
 

@@ -29,6 +29,7 @@ class LevelManager;
 namespace dressing {
 
 struct SpawnedObject;
+struct Walk;
 
 class WalkGrid {
  public:
@@ -46,11 +47,22 @@ class WalkGrid {
   // the grid needs no closing: nothing can be stood on there.
   void closeSide(Coord c, int dx, int dy);
   // Whether a step from c to its neighbour c + (dx, dy) is possible.
-  bool canStep(Coord c, int dx, int dy) const;
+  bool canStep(Coord c, int dx, int dy) const {
+    const Coord n{c.x + dx, c.y + dy};
+    return floor(c) && floor(n) && !(cells_(c.x, c.y) & sideBit(dx, dy));
+  }
 
  private:
+  friend Walk walkFrom(const WalkGrid& grid, Coord start);
+  friend WalkGrid bareWalkGrid(const LevelManager& lm);
   static constexpr std::uint8_t kFloor = 1 << 4;
-  static int sideBit(int dx, int dy);
+  // The bit of the side towards (dx, dy): bit i for the i-th of the steps
+  // -x, -y, +y, +x; 0 for anything else.
+  static int sideBit(int dx, int dy) {
+    if (dx < -1 || dx > 1 || dy < -1 || dy > 1) return 0;
+    constexpr std::uint8_t kBits[9] = {0, 1, 0, 2, 0, 4, 0, 8, 0};  // by (dx + 1) * 3 + dy + 1
+    return kBits[(dx + 1) * 3 + dy + 1];
+  }
   Grid<std::uint8_t> cells_;  // bits 0..3 closed sides, bit 4 floor
 };
 

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/Random.h"
+#include "generation/InteriorAccess.h"
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
 #include "generation/Utility.h"
@@ -26,47 +27,6 @@ bool touchesOtherArea(const LevelManager& lm, int x, int y) {
 }
 }  // namespace
 
-namespace {
-using Mask = unsigned __int128;
-
-int popcount(Mask m) {
-  return __builtin_popcountll(static_cast<unsigned long long>(m)) +
-         __builtin_popcountll(static_cast<unsigned long long>(m >> 64));
-}
-
-// Bit masks of an interior of at most 100 cells, cell (x, y) at bit x * H + y,
-// for a flood fill that moves one step in all four directions at once.
-struct InteriorMasks {
-  int W, H;
-  Mask all = 0, notTop = 0, notBottom = 0;
-  InteriorMasks(int w, int h) : W(w), H(h) {
-    for (int x = 0; x < W; ++x)
-      for (int y = 0; y < H; ++y) {
-        const Mask b = bit(x, y);
-        all |= b;
-        if (y != H - 1) notTop |= b;
-        if (y != 0) notBottom |= b;
-      }
-  }
-  Mask bit(int x, int y) const { return Mask(1) << (x * H + y); }
-  // The free cells connected to the anchor.
-  Mask reachable(Mask free, Coord anchor) const {
-    Mask reach = bit(anchor.x, anchor.y) & free;
-    for (;;) {
-      Mask grown = (reach | ((reach & notTop) << 1) | ((reach & notBottom) >> 1) | (reach << H) | (reach >> H)) & free;
-      if (grown == reach || grown == free) return grown;
-      reach = grown;
-    }
-  }
-};
-
-// The bounded queue fill of MapIsFullyAccessible takes at most 100 cells, so
-// with 99 or fewer free cells it is never cut short: it then counts exactly
-// the free cells connected to the anchor, which the mask fill finds faster.
-bool maskFillApplies(int W, int H, int freeCells) { return W * H <= 100 && freeCells <= 99; }
-}  // namespace
-
-
 bool LevelBuilder_01::FindExitTile() {
   LevelManager& lm = manager();
   const int xs = lm.xSize, ys = lm.ySize;
@@ -78,31 +38,44 @@ bool LevelBuilder_01::FindExitTile() {
     dijkstraVisitedTiles = Grid<bool>(xs, ys, false);
     dijkstraDistances = Grid<int>(xs, ys, DMAX);
   }
-  tilesToVisit.clear();
-  tilesToVisit.push_back(entranceCoord);
-  dijkstraVisitedTiles(entranceCoord.x, entranceCoord.y) = true;
-  dijkstraDistances(entranceCoord.x, entranceCoord.y) = 0;
-  // A vector read from the front keeps the first-in, first-out order
-  // without moving elements.
-  for (std::size_t head = 0; head < tilesToVisit.size(); ++head) {
-    const Coord t = tilesToVisit[head];
-    for (const auto& d : kNeighbours) {
-      const int nx = t.x + d[0], ny = t.y + d[1];
-      if (!lm.levelGrid.inside(nx, ny) || dijkstraVisitedTiles(nx, ny)) continue;
-      const TileType k = lm.levelGrid(nx, ny);
-      if (k == TileType::Empty || k == TileType::PermanentObstacle || k == TileType::Wall) continue;
-      dijkstraDistances(nx, ny) = dijkstraDistances(t.x, t.y) + 1;
-      tilesToVisit.push_back({nx, ny});
-      dijkstraVisitedTiles(nx, ny) = true;
-    }
+  // Breadth first from the entrance over the cells as stored (x outer, y
+  // inner): a step along y is one cell on, a step along x ys cells on. The
+  // queue is read from the front.
+  const TileType* kind = lm.levelGrid.cells().data();
+  int* distance = dijkstraDistances.data();
+  unsigned char* visited = dijkstraVisitedTiles.data();
+  auto passable = [](TileType k) {
+    return k != TileType::Empty && k != TileType::PermanentObstacle && k != TileType::Wall;
+  };
+  std::vector<Coord>& queue = tilesToVisit;
+  queue.clear();
+  queue.push_back(entranceCoord);
+  const int start = entranceCoord.x * ys + entranceCoord.y;
+  visited[start] = true;
+  distance[start] = 0;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const int x = queue[head].x, y = queue[head].y;
+    const int at = x * ys + y;
+    const int next = distance[at] + 1;
+    auto visit = [&](bool inside, int n, int nx, int ny) {
+      if (!inside || visited[n] || !passable(kind[n])) return;
+      distance[n] = next;
+      visited[n] = true;
+      queue.push_back({nx, ny});
+    };
+    // The four neighbours in the order -x, -y, +y, +x, as the search is written.
+    visit(x > 0, at - ys, x - 1, y);
+    visit(y > 0, at - 1, x, y - 1);
+    visit(y < ys - 1, at + 1, x, y + 1);
+    visit(x < xs - 1, at + ys, x + 1, y);
   }
-  tilesToVisit.clear();
+  queue.clear();
 
   std::vector<int> order = connectedRooms;
   std::sort(order.begin(), order.end());
   for (int r : order) {
     if (r == entranceRoomIndex) continue;
-    const Coord c = roomCentre(roomList[static_cast<std::size_t>(r)]);
+    const Coord c = roomCentre(roomAt(r));
     // Rooms left overlapping can share their centre with the entrance room;
     // the exit there would take the place of the entrance.
     if (c == entranceCoord) continue;
@@ -119,15 +92,17 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
   const int p = lm.protectOuterEdgeOfRooms ? 1 : 0;
   // Obstacle tries left out on contact cells, by room (several per room
   // follow one another).
-  std::vector<std::pair<int, Coord>> dropped;
+  std::vector<std::pair<int, Coord>>& dropped = obstacleBuffers_.dropped;
+  dropped.clear();
   for (int r : connectedRooms) {
-    const Room& room = roomList[static_cast<std::size_t>(r)];
+    const Room& room = roomAt(r);
     const int sx = room.position.x - levelMinX + p;
     const int sy = room.position.y - levelMinY + p;
     const int W = room.width - 2 * p;
     const int H = room.breadth - 2 * p;
     if (W <= 0 || H <= 0) continue;  // no interior
-    std::vector<Coord> protectedTiles;
+    std::vector<Coord>& protectedTiles = obstacleBuffers_.protectedTiles;
+    protectedTiles.clear();
     for (int gx = sx; gx < sx + W; ++gx)
       for (int gy = sy; gy < sy + H; ++gy) {
         const TileType k = lm.levelGrid(gx, gy);
@@ -164,11 +139,12 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
   // beside a cell that was free all along; only a room with a freed cell
   // that does not, or a room overlapping another (whose cells and obstacles
   // the tries of the other did not see), needs a closer look.
-  std::vector<char> mayBeCut(roomList.size(), 0);
+  std::vector<char>& mayBeCut = obstacleBuffers_.mayBeCut;
+  mayBeCut.assign(roomList.size(), 0);
   for (std::size_t i = 0; i < connectedRooms.size(); ++i)
     for (std::size_t j = i + 1; j < connectedRooms.size(); ++j) {
       const int a = connectedRooms[i], b = connectedRooms[j];
-      if (!Room::Intersects(roomList[static_cast<std::size_t>(a)], roomList[static_cast<std::size_t>(b)])) continue;
+      if (!Room::Intersects(roomAt(a), roomAt(b))) continue;
       mayBeCut[static_cast<std::size_t>(a)] = mayBeCut[static_cast<std::size_t>(b)] = 1;
     }
   auto wasDropped = [&](int r, int x, int y) {
@@ -191,7 +167,7 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
 
 void LevelBuilder_01::openCutOffFloor(int r) {
   LevelManager& lm = manager();
-  const Room& room = roomList[static_cast<std::size_t>(r)];
+  const Room& room = roomAt(r);
   const int x0 = room.position.x - levelMinX, y0 = room.position.y - levelMinY;
   const int W = room.width, H = room.breadth;
   // Local cells of the room's rectangle; only those the room owns count.
@@ -271,80 +247,53 @@ Grid<bool> LevelBuilder_01::FindObstaclePositions(int roomSizeX, int roomSizeY, 
   Grid<bool> map(roomSizeX, roomSizeY, false);
   if (protectedTiles.empty()) return map;
   const Coord anchor = protectedTiles.front();
-  Grid<bool> isProtected(roomSizeX, roomSizeY, false);
+  Grid<bool>& isProtected = protectedCells_;
+  if (isProtected.xSize() == roomSizeX && isProtected.ySize() == roomSizeY)
+    isProtected.fill(false);
+  else
+    isProtected = Grid<bool>(roomSizeX, roomSizeY, false);
   for (const Coord& c : protectedTiles) isProtected(c.x, c.y) = true;
 
   const int n = static_cast<int>(manager().percentageObstacles / 100.0f * static_cast<float>(roomSizeX * roomSizeY));
 
-  std::vector<Coord> cells;
-  cells.reserve(static_cast<std::size_t>(roomSizeX * roomSizeY));
+  std::vector<Coord>& cells = shuffleCells_;
+  cells.clear();
   for (int x = 0; x < roomSizeX; ++x)
     for (int y = 0; y < roomSizeY; ++y) cells.push_back({x, y});
-  const int shuffleSeed = eng::random().range(0, 10000);
+  const int shuffleSeed = eng::random().range(0, kShuffleSeedBound);
   Utility::ShuffleArray(cells, shuffleSeed);
   shuffledTileCoords.assign(cells.begin(), cells.end());
   if (n < 1) return map;
 
+  // Each try puts an obstacle on the next shuffled cell and keeps it when the
+  // cell is not protected, not the anchor, and the free floor stays in one piece.
+  // At most one try per cell unless the tries outnumber the cells.
+  generation::InteriorAccess access(*this, map, anchor, n <= roomSizeX * roomSizeY);
   int count = 0;
-  if (roomSizeX * roomSizeY <= 100) {
-    // The same tries with the connectivity test on bit masks (every try has
-    // at least one obstacle, so at most 99 free cells: see maskFillApplies).
-    const InteriorMasks m(roomSizeX, roomSizeY);
-    Mask obstacles = 0;
-    for (int i = 0; i < n; ++i) {
-      const Coord c = GetRandomCoord();
-      if (isProtected(c.x, c.y) || c == anchor) continue;
-      if (map(c.x, c.y)) {
-        // Only above 100 percent does a try come back to an obstacle cell;
-        // take the general test then, which decides whether it stays.
-        if (MapIsFullyAccessible(map, count + 1, anchor, roomSizeX, roomSizeY)) {
-          ++count;
-        } else {
-          map(c.x, c.y) = false;
-          obstacles &= ~m.bit(c.x, c.y);
-        }
-        continue;
-      }
-      const Mask withC = obstacles | m.bit(c.x, c.y);
-      const Mask free = m.all & ~withC;
-      // Compared with the count of kept obstacles, as the fill does (above 100
-      // percent a retried cell can leave that count apart from the map).
-      if (popcount(m.reachable(free, anchor)) == roomSizeX * roomSizeY - (count + 1)) {
-        obstacles = withC;
-        map(c.x, c.y) = true;
-        ++count;
-      }
-    }
-    return map;
-  }
   for (int i = 0; i < n; ++i) {
     const Coord c = GetRandomCoord();
-    map(c.x, c.y) = true;
-    if (!isProtected(c.x, c.y) && !(c == anchor) && MapIsFullyAccessible(map, count + 1, anchor, roomSizeX, roomSizeY))
+    access.setObstacle(c, true);
+    if (!isProtected(c.x, c.y) && !(c == anchor) && access.fullyAccessible(count + 1))
       ++count;
     else
-      map(c.x, c.y) = false;
+      access.setObstacle(c, false);
   }
   return map;
 }
 
-Coord LevelBuilder_01::GetRandomCoord() {
-  const Coord c = shuffledTileCoords.front();
-  shuffledTileCoords.pop_front();
-  shuffledTileCoords.push_back(c);
-  return c;
-}
+Coord LevelBuilder_01::GetRandomCoord() { return shuffledTileCoords.next(); }
 
 bool LevelBuilder_01::MapIsFullyAccessible(const Grid<bool>& obstacleMap, int currentObstacleCount, Coord mapCenter,
                                            int levelSizeX, int levelSizeY) {
-  if (levelSizeX * levelSizeY <= 100 && !obstacleMap(mapCenter.x, mapCenter.y)) {
-    const InteriorMasks m(levelSizeX, levelSizeY);
-    Mask free = 0;
+  using generation::CellMask;
+  if (levelSizeX * levelSizeY <= generation::kFillCellCap && !obstacleMap(mapCenter.x, mapCenter.y)) {
+    const generation::InteriorMasks m(levelSizeX, levelSizeY);
+    CellMask free = 0;
     for (int x = 0; x < levelSizeX; ++x)
       for (int y = 0; y < levelSizeY; ++y)
         if (!obstacleMap(x, y)) free |= m.bit(x, y);
-    if (maskFillApplies(levelSizeX, levelSizeY, popcount(free)))
-      return popcount(m.reachable(free, mapCenter)) == levelSizeX * levelSizeY - currentObstacleCount;
+    if (generation::maskFillApplies(levelSizeX, levelSizeY, generation::popcount(free)))
+      return generation::popcount(m.reachable(free, mapCenter)) == levelSizeX * levelSizeY - currentObstacleCount;
   }
   if (mapFlags.xSize() == levelSizeX && mapFlags.ySize() == levelSizeY)
     mapFlags.fill(false);
@@ -356,9 +305,10 @@ bool LevelBuilder_01::MapIsFullyAccessible(const Grid<bool>& obstacleMap, int cu
   mapFlags(mapCenter.x, mapCenter.y) = true;
   int reached = 1;
   int taken = 0;
-  // The fill takes at most 100 cells from its queue, so interiors whose free
-  // cells cannot all be reached within that many steps refuse every obstacle.
-  for (std::size_t head = 0; head < fillQueue_.size() && taken < 100; ++head) {
+  // The fill takes at most kFillCellCap cells from its queue, so interiors
+  // whose free cells cannot all be reached within that many steps refuse
+  // every obstacle.
+  for (std::size_t head = 0; head < fillQueue_.size() && taken < generation::kFillCellCap; ++head) {
     const Coord t = fillQueue_[head];
     ++taken;
     for (const auto& d : kNeighbours) {

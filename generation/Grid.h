@@ -32,6 +32,9 @@ class Grid {
   }
   void fill(T v) { std::fill(cells_.begin(), cells_.end(), static_cast<Cell>(v)); }
   const std::vector<Cell>& cells() const { return cells_; }
+  // The cells in storage order: (x, y) at x * ySize() + y.
+  Cell* data() { return cells_.data(); }
+  const Cell* data() const { return cells_.data(); }
 
  private:
   std::size_t index(int x, int y) const {

@@ -18,7 +18,7 @@ void LevelBuilder_01::MarkLevelLayout() {
   MarkRooms();
   MarkHallways();
 
-  const Coord entrance = roomCentre(roomList[static_cast<std::size_t>(entranceRoomIndex)]);
+  const Coord entrance = roomCentre(roomAt(entranceRoomIndex));
   if (lm.levelGrid.inside(entrance.x, entrance.y)) {
     lm.levelGrid(entrance.x, entrance.y) = TileType::Entrance;
     entranceCoord = entrance;
@@ -49,7 +49,7 @@ void LevelBuilder_01::MarkLevelLayout() {
 void LevelBuilder_01::MarkRooms() {
   LevelManager& lm = manager();
   for (int r : connectedRooms) {
-    const Room& room = roomList[static_cast<std::size_t>(r)];
+    const Room& room = roomAt(r);
     const bool main = std::find(mainRoomIDs.begin(), mainRoomIDs.end(), r) != mainRoomIDs.end();
     const int gx0 = room.position.x - levelMinX;
     const int gy0 = room.position.y - levelMinY;

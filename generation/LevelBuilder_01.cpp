@@ -23,8 +23,7 @@ void LevelBuilder_01::BuildLevelLayout() {
   // triangulated: the attempt fails and the driver retries with a new seed.
   bool distinct = false;
   for (std::size_t i = 1; i < mainRoomIDs.size() && !distinct; ++i)
-    distinct = !(roomList[static_cast<std::size_t>(mainRoomIDs[i])].GetMidPoint() ==
-                 roomList[static_cast<std::size_t>(mainRoomIDs[0])].GetMidPoint());
+    distinct = !(roomAt(mainRoomIDs[i]).GetMidPoint() == roomAt(mainRoomIDs[0]).GetMidPoint());
   if (mainRoomIDs.size() < 3 || !distinct) {
     fail("fewer than three distinct main rooms");
     return;
@@ -32,7 +31,7 @@ void LevelBuilder_01::BuildLevelLayout() {
   CreateDelauneyTriangulation();
   CreateExtendedMinimumSpanningTree();
   CreateHallwaysAndConnectRooms();
-  entranceRoomIndex = mainRoomIDs[static_cast<std::size_t>(eng::random().range(0, static_cast<int>(mainRoomIDs.size())))];
+  entranceRoomIndex = randomMainRoom();
   if (connectedRooms.empty()) {
     fail("no room is reached by a hallway");
     return;
@@ -67,6 +66,10 @@ int LevelBuilder_01::GetLevelYSize() {
     return -1;
   }
   return static_cast<int>(s);
+}
+
+int LevelBuilder_01::randomMainRoom() {
+  return mainRoomIDs[static_cast<std::size_t>(eng::random().range(0, static_cast<int>(mainRoomIDs.size())))];
 }
 
 void LevelBuilder_01::ClearLevel() {

@@ -6,11 +6,12 @@
 // the rooms they cross (Hallways.cpp). Marking writes the grids
 // (LayoutMarking.cpp) and places entrance, exit and obstacles
 // (EntranceExitObstacles.cpp).
-#include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Vec.h"
 #include "generation/Coord.h"
+#include "generation/CyclicQueue.h"
 #include "generation/EdgeNode.h"
 #include "generation/Grid.h"
 #include "generation/LBuilder.h"
@@ -41,17 +42,30 @@ class LevelBuilder_01 : public LBuilder {
   std::vector<eng::BoxCollider2D*> hallwayColliders;
   std::vector<Room> hallwayList;
   std::vector<int> connectedRooms;
-  std::deque<Coord> shuffledTileCoords;
+  CyclicQueue<Coord> shuffledTileCoords;
   Grid<bool> mapFlags;
   Grid<int> dijkstraDistances;
   Grid<bool> dijkstraVisitedTiles;
   std::vector<Coord> tilesToVisit;
   LevelManager* levelManager = nullptr;
   static constexpr int DMAX = 100000;
+  // Passes after which separation stops, whether rooms still overlap or not.
+  static constexpr int kSeparationPassLimit = 5000;
+  // Passes of the main-room search, the threshold shrinking with each.
+  static constexpr int kMainRoomPasses = 10;
+  // Seeds of the private shuffle of a room's cells lie in [0, kShuffleSeedBound).
+  static constexpr int kShuffleSeedBound = 10000;
+
+  // The room with this id (its position in roomList).
+  Room& roomAt(int id) { return roomList[static_cast<std::size_t>(id)]; }
+  const Room& roomAt(int id) const { return roomList[static_cast<std::size_t>(id)]; }
 
   // Separation finds overlapping rooms through a spatial index; the plain
   // all-pairs loop stays available for comparison. Both give the same result.
   bool useSpatialIndex = true;
+
+  LevelBuilder_01();
+  ~LevelBuilder_01() override;
 
   // ---- LBuilder
   void BuildLevelLayout() override;
@@ -102,6 +116,9 @@ class LevelBuilder_01 : public LBuilder {
  private:
   LevelManager& manager();
   void fail(const char* reason) { if (!failure_) failure_ = reason; }
+  // A main room drawn from the global generator (one draw).
+  int randomMainRoom();
+  struct RoomBounds;
   void separatePlain(int n, bool& moved);
   void separateIndexed(RoomIndex& index, int n, bool& moved);
   // Up to this many rooms the plain loop is the faster one.
@@ -115,6 +132,17 @@ class LevelBuilder_01 : public LBuilder {
   Coord roomCentre(const Room& r) const;
 
   std::vector<Coord> fillQueue_;  // reused by MapIsFullyAccessible
+  struct TreeBuffers {
+    std::vector<EdgeNode> candidates, keptOld, joined, rest;
+  } treeBuffers_;                 // reused by CreateExtendedMinimumSpanningTree
+  struct ObstacleBuffers {
+    std::vector<Coord> protectedTiles;
+    std::vector<std::pair<int, Coord>> dropped;
+    std::vector<char> mayBeCut;
+  } obstacleBuffers_;             // reused by CalculateAndMarkObstacles
+  std::unique_ptr<RoomBounds> bounds_;  // reused by separatePlain
+  Grid<bool> protectedCells_;     // reused by FindObstaclePositions
+  std::vector<Coord> shuffleCells_;
   Grid<bool> cutReached_;         // reused by openCutOffFloor
   std::vector<Coord> cutQueue_;
   bool positionsChanged_ = false;  // a room moved during the current pass

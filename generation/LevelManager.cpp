@@ -10,6 +10,9 @@
 eng::Ref<LevelManager> LevelManager::instance;
 
 namespace {
+// A retry's seed is drawn in [-kRetrySeedBound, kRetrySeedBound).
+constexpr std::int32_t kRetrySeedBound = 2147483647;
+
 // Clears the running flag however the generation task ends (success, an
 // error inside an attempt, or the task being stopped).
 struct RunningGuard {
@@ -91,7 +94,7 @@ eng::Task LevelManager::GenerateLevel() {
     }
     co_await eng::nextFrame();
     if (generated) break;
-    seed = eng::random().range(-2147483647, 2147483647);
+    seed = eng::random().range(-kRetrySeedBound, kRetrySeedBound);
   }
 
   onLevelLayoutComplete.invoke();

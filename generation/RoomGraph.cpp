@@ -32,7 +32,7 @@ void LevelBuilder_01::CreateDelauneyTriangulation() {
   input.reserve(mainRoomIDs.size());
   midpoints.reserve(mainRoomIDs.size());
   for (int id : mainRoomIDs) {
-    eng::Vec3 m = roomList[static_cast<std::size_t>(id)].GetMidPoint();
+    eng::Vec3 m = roomAt(id).GetMidPoint();
     input.push_back({m.x, m.y});
     midpoints.push_back(m);
   }
@@ -68,9 +68,9 @@ namespace {
 // shortest first. Stable, so equal keys keep their order and a seed gives
 // the same tree everywhere.
 struct EdgeOrder {
-  const std::vector<Room>& rooms;
+  const LevelBuilder_01& builder;
   bool touchesTree(const EdgeNode& e) const {
-    return rooms[static_cast<std::size_t>(e.vertexA)].connected || rooms[static_cast<std::size_t>(e.vertexB)].connected;
+    return builder.roomAt(e.vertexA).connected || builder.roomAt(e.vertexB).connected;
   }
   bool operator()(const EdgeNode& l, const EdgeNode& r) const {
     bool cl = touchesTree(l), cr = touchesTree(r);
@@ -80,24 +80,27 @@ struct EdgeOrder {
 };
 }  // namespace
 
-void LevelBuilder_01::SortEdges() { std::stable_sort(edges.begin(), edges.end(), EdgeOrder{roomList}); }
+void LevelBuilder_01::SortEdges() { std::stable_sort(edges.begin(), edges.end(), EdgeOrder{*this}); }
 
 void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
-  auto connected = [&](int v) { return roomList[static_cast<std::size_t>(v)].connected; };
-  const int start = mainRoomIDs[static_cast<std::size_t>(eng::random().range(0, static_cast<int>(mainRoomIDs.size())))];
-  roomList[static_cast<std::size_t>(start)].SetConnected();
+  auto connected = [&](int v) { return roomAt(v).connected; };
+  roomAt(randomMainRoom()).SetConnected();
   SortEdges();
 
-  std::vector<EdgeNode> candidates;
-  std::vector<EdgeNode> keptOld, joined, rest;
+  // Buffers kept between attempts.
+  std::vector<EdgeNode>& candidates = treeBuffers_.candidates;
+  std::vector<EdgeNode>& keptOld = treeBuffers_.keptOld;
+  std::vector<EdgeNode>& joined = treeBuffers_.joined;
+  std::vector<EdgeNode>& rest = treeBuffers_.rest;
+  candidates.clear();
   while (!edges.empty()) {
     const EdgeNode e = edges[0];
     const bool aIn = connected(e.vertexA), bIn = connected(e.vertexB);
     if (!aIn && !bIn) break;
     minimumSpanningTree.push_back(e);
     const int newcomer = aIn && bIn ? -1 : (aIn ? e.vertexB : e.vertexA);
-    roomList[static_cast<std::size_t>(e.vertexA)].SetConnected();
-    roomList[static_cast<std::size_t>(e.vertexB)].SetConnected();
+    roomAt(e.vertexA).SetConnected();
+    roomAt(e.vertexB).SetConnected();
 
     // Edges now inside the tree leave the list, scanned from the back; all
     // but the chosen edge become loop candidates in that order.

@@ -50,22 +50,76 @@ void LevelBuilder_01::applyPush(int a, eng::Vec2 push) {
   const eng::Vec3 before = rp;
   rp += eng::Vec3(push.x, push.y, 0.0f);
   if (!(rp == before)) positionsChanged_ = true;
-  roomList[static_cast<std::size_t>(a)].SetPosition(eng::roundToInt(rp.x), eng::roundToInt(rp.y));
+  roomAt(a).SetPosition(eng::roundToInt(rp.x), eng::roundToInt(rp.y));
 }
 
+// Which rooms overlap which, kept up to date as rooms move: row a holds a
+// bit for every room that overlaps room a. A pass reads a room's row instead
+// of testing it against every other room, and only a room that moved is
+// tested again (against all), its row and its bit in every other row
+// renewed. The overlapping rooms are summed in index order, as before.
+struct LevelBuilder_01::RoomBounds {
+  std::vector<int> left, right, bottom, top;
+  std::vector<std::uint64_t> rows;  // n rows of `words` words each
+  std::size_t n = 0, words = 0;
+
+  void reset(const std::vector<Room>& rooms, std::size_t count) {
+    n = count;
+    words = (n + 63) / 64;
+    left.resize(n);
+    right.resize(n);
+    bottom.resize(n);
+    top.resize(n);
+    rows.assign(n * words, 0);
+    for (std::size_t i = 0; i < n; ++i) set(i, rooms[i]);
+    for (std::size_t i = 0; i < n; ++i) refresh(i);
+  }
+  void set(std::size_t i, const Room& r) {
+    left[i] = r.position.x;
+    right[i] = r.position.x + r.width;
+    bottom[i] = r.position.y;
+    top[i] = r.position.y + r.breadth;
+  }
+  // Room i against every other room, as Room::Intersects.
+  void refresh(std::size_t i) {
+    const int l = left[i], r = right[i], b = bottom[i], t = top[i];
+    std::uint64_t* row = &rows[i * words];
+    const std::uint64_t own = std::uint64_t(1) << (i % 64);
+    // Without branches: whether rooms overlap is rarely predictable.
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::uint64_t overlap =
+          (k != i) & (l < right[k]) & (left[k] < r) & (b < top[k]) & (bottom[k] < t);
+      const std::uint64_t bit = std::uint64_t(1) << (k % 64);
+      std::uint64_t& mine = row[k / 64];
+      std::uint64_t& theirs = rows[k * words + i / 64];
+      mine = (mine & ~bit) | (bit & (0 - overlap));
+      theirs = (theirs & ~own) | (own & (0 - overlap));
+    }
+  }
+};
+
+LevelBuilder_01::LevelBuilder_01() : bounds_(std::make_unique<RoomBounds>()) {}
+LevelBuilder_01::~LevelBuilder_01() = default;
+
 void LevelBuilder_01::separatePlain(int n, bool& moved) {
-  for (int a = 0; a < n; ++a) {
+  RoomBounds& bounds = *bounds_;
+  const auto count = static_cast<std::size_t>(n);
+  for (std::size_t a = 0; a < count; ++a) {
     eng::Vec2 push(0, 0);
-    const Room& ra = roomList[static_cast<std::size_t>(a)];
-    for (int b = 0; b < n; ++b) {
-      if (b == a) continue;
-      const Room& rb = roomList[static_cast<std::size_t>(b)];
-      if (Room::Intersects(ra, rb)) {
-        push += awayFrom(ra, rb);
+    const Room& ra = roomList[a];
+    const std::uint64_t* row = &bounds.rows[a * bounds.words];
+    for (std::size_t w = 0; w < bounds.words; ++w)
+      for (std::uint64_t bits = row[w]; bits; bits &= bits - 1) {
+        const std::size_t b = w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+        push += awayFrom(ra, roomList[b]);
         moved = true;
       }
+    const Coord before = ra.position;
+    applyPush(static_cast<int>(a), push);
+    if (!(ra.position == before)) {
+      bounds.set(a, ra);
+      bounds.refresh(a);
     }
-    applyPush(a, push);
   }
 }
 
@@ -131,9 +185,9 @@ class RoomIndex {
 void LevelBuilder_01::separateIndexed(RoomIndex& index, int n, bool& moved) {
   for (int a = 0; a < n; ++a) {
     eng::Vec2 push(0, 0);
-    const Room& ra = roomList[static_cast<std::size_t>(a)];
+    const Room& ra = roomAt(a);
     for (int b : index.overlapping(a)) {
-      push += awayFrom(ra, roomList[static_cast<std::size_t>(b)]);
+      push += awayFrom(ra, roomAt(b));
       moved = true;
     }
     const Coord before = ra.position;
@@ -151,9 +205,10 @@ void LevelBuilder_01::MoveRoomCollidersApart() {
   if (useSpatialIndex && n > kIndexThreshold) {
     int cell = 1;
     for (int i = 0; i < n; ++i)
-      cell = std::max({cell, roomList[static_cast<std::size_t>(i)].width, roomList[static_cast<std::size_t>(i)].breadth});
+      cell = std::max({cell, roomAt(i).width, roomAt(i).breadth});
     index = std::make_unique<RoomIndex>(roomList, n, cell);
   }
+  if (!index) bounds_->reset(roomList, static_cast<std::size_t>(std::max(n, 0)));
   int pass = 0;
   bool moved = false;
   for (;;) {
@@ -165,18 +220,18 @@ void LevelBuilder_01::MoveRoomCollidersApart() {
       separateIndexed(*index, n, moved);
     else
       separatePlain(n, moved);
-    if (pass >= 5000 || !moved) break;
+    if (pass >= kSeparationPassLimit || !moved) break;
     // Overlaps remain but no room moved (rooms on the same corner push each
     // other by zero): every later pass would repeat this one exactly, so the
     // loop would end at its limit with this same state.
     if (!positionsChanged_) {
-      pass = 5000;
+      pass = kSeparationPassLimit;
       break;
     }
   }
   // The markers follow their rooms (nothing reads them during separation).
   for (int a = 0; a < n; ++a) {
-    const Room& r = roomList[static_cast<std::size_t>(a)];
+    const Room& r = roomAt(a);
     roomColliders[static_cast<std::size_t>(a)]->transform().setPosition(
         {static_cast<float>(r.position.x), static_cast<float>(r.position.y), 0.0f});
   }
@@ -185,27 +240,35 @@ void LevelBuilder_01::MoveRoomCollidersApart() {
   eng::logLine(std::string(moved ? "True" : "False") + " -- Count:" + std::to_string(pass));
 }
 
+namespace {
+// The main-room threshold starts at this factor of the mean room size,
+// shrinks by the other each pass, and is 1 on the last pass; no more main
+// rooms are taken than the wanted number times the first factor.
+constexpr float kMainRoomFirstFactor = 1.25f;
+constexpr float kMainRoomShrink = 0.9f;
+}  // namespace
+
 float LevelBuilder_01::MainRoomFactor(int pass) {
-  // 1.25, shrinking by 0.9 per pass in single precision; the tenth pass uses 1.
-  if (pass >= 10) return 1.0f;
-  float factor = 1.25f;
-  for (int p = 1; p < pass; ++p) factor *= 0.9f;
+  // In single precision, multiplied pass by pass.
+  if (pass >= kMainRoomPasses) return 1.0f;
+  float factor = kMainRoomFirstFactor;
+  for (int p = 1; p < pass; ++p) factor *= kMainRoomShrink;
   return factor;
 }
 
 void LevelBuilder_01::FindMainRooms() {
   LevelManager& lm = manager();
   const int wanted = static_cast<int>(std::floor(lm.percentageMainRooms / 100.0f * static_cast<float>(lm.numberOfRooms)));
-  const float cap = static_cast<float>(wanted) * 1.25f;
+  const float cap = static_cast<float>(wanted) * kMainRoomFirstFactor;
   int passes = 0;
-  while (static_cast<int>(mainRoomIDs.size()) < wanted && passes <= 9) {
+  while (static_cast<int>(mainRoomIDs.size()) < wanted && passes < kMainRoomPasses) {
     ++passes;
     const float factor = MainRoomFactor(passes);
     const float tw = factor * meanWidth;
     const float tb = factor * meanBreadth;
     mainRoomIDs.clear();
     for (int index = 0; index < lm.numberOfRooms; ++index) {
-      const Room& room = roomList[static_cast<std::size_t>(index)];
+      const Room& room = roomAt(index);
       if (static_cast<float>(room.width) >= tw && static_cast<float>(room.breadth) >= tb &&
           static_cast<float>(mainRoomIDs.size()) < cap)
         mainRoomIDs.push_back(index);

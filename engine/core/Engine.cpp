@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/ScriptGuard.h"
@@ -473,42 +472,50 @@ std::vector<Behaviour*> behavioursOf(const SceneObject& o) {
 }  // namespace
 
 void Engine::destroyObjectNow(SceneObject& root) {
-  if (root.destroyed_) return;
+  // An object a destruction in progress has taken is left to it.
+  if (root.destroyed_ || root.dying_) return;
   CallbackScope scope(*this);
   // The whole tree goes: first every behaviour is disabled, then every
   // onDestroy runs. Objects the callbacks attach below a dying object go too,
-  // so no survivor is left pointing at a freed parent.
-  std::vector<SceneObject*> all;
-  std::unordered_set<SceneObject*> dying;
-  std::vector<SceneObject*> batch;
-  collectSubtree(root, batch);
-  dying.insert(batch.begin(), batch.end());
-  while (!batch.empty()) {
-    for (SceneObject* o : batch) {
-      all.push_back(o);
+  // so no survivor is left pointing at a freed parent. The dying objects are
+  // kept on a stack shared with the calls the callbacks may make (each takes
+  // the entries past its base and removes them before it returns) and are
+  // marked, so that nothing is taken twice.
+  std::vector<SceneObject*>& dying = dyingStack_;
+  const std::size_t base = dying.size();
+  collectSubtree(root, dying);
+  for (std::size_t i = base; i < dying.size(); ++i) dying[i]->dying_ = true;
+  for (std::size_t begin = base; begin < dying.size();) {
+    const std::size_t end = dying.size();
+    for (std::size_t i = begin; i < end; ++i) {
+      SceneObject* o = dying[i];
       o->destroyRequested_ = true;
       for (auto& c : o->components_) c->destroyRequested_ = true;
     }
-    for (SceneObject* o : batch)
-      for (Behaviour* b : behavioursOf(*o)) disableBehaviour(*b);
-    for (SceneObject* o : batch)
-      for (Behaviour* b : behavioursOf(*o)) {
+    for (std::size_t i = begin; i < end; ++i)
+      for (Behaviour* b : behavioursOf(*dying[i])) disableBehaviour(*b);
+    for (std::size_t i = begin; i < end; ++i)
+      for (Behaviour* b : behavioursOf(*dying[i])) {
         if (b->awoken_) guarded(*b, "onDestroy", [b] { b->onDestroy(); });
         stopTasksOf(*b);
         cancelInvoke(*b, nullptr);
       }
-    batch.clear();
-    for (SceneObject* o : all)
-      for (Transform* ch : o->transform().children())
-        if (dying.insert(&ch->sceneObject()).second) batch.push_back(&ch->sceneObject());
+    begin = end;
+    for (std::size_t i = base; i < end; ++i)
+      for (Transform* ch : dying[i]->transform().children())
+        if (SceneObject& c = ch->sceneObject(); !c.dying_) {
+          c.dying_ = true;
+          dying.push_back(&c);
+        }
   }
   // Cut the links from survivors into the dying tree: the root's parent, and
   // the parent of anything a callback moved out of the tree.
-  for (SceneObject* o : all) {
-    Transform* p = o->transform().parent();
-    if (p && !dying.count(&p->sceneObject())) o->transform().detachFromParent();
+  for (std::size_t i = base; i < dying.size(); ++i) {
+    Transform* p = dying[i]->transform().parent();
+    if (p && !p->sceneObject().dying_) dying[i]->transform().detachFromParent();
   }
-  for (SceneObject* o : all) {
+  for (std::size_t i = base; i < dying.size(); ++i) {
+    SceneObject* o = dying[i];
     for (auto& c : o->components_) {
       if (c->isBehaviour()) {
         auto it = std::find(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(c.get()));
@@ -520,6 +527,7 @@ void Engine::destroyObjectNow(SceneObject& root) {
     o->destroyed_ = true;
     --liveObjects_;
   }
+  dying.resize(base);
   needsCompact_ = true;
 }
 

@@ -235,6 +235,7 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   SceneManager scenes_;
   bool needsCompact_ = false;
+  std::vector<SceneObject*> dyingStack_;  // the objects destroyObjectNow calls in progress take
   int callbackDepth_ = 0;
 };
 

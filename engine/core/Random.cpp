@@ -24,9 +24,10 @@ std::uint32_t Random::next() {
 
 int Random::range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  // The span can exceed 2^31 (a full 32-bit signed range), so work in 64 bits.
-  std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
-  std::int64_t r = static_cast<std::int64_t>(next() % span);
+  // The span can exceed 2^31 (a full 32-bit signed range) but never 2^32 - 1,
+  // so it is exact as an unsigned 32-bit value (and that division is cheap).
+  const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+  const std::int64_t r = next() % span;
   return static_cast<int>(minInclusive + r);
 }
 

@@ -124,6 +124,7 @@ class SceneObject : public Object {
   int layer_ = 0;
   bool persistent_ = false;
   bool destroyed_ = false;  // removed from the scene; freed at the next compaction
+  bool dying_ = false;      // taken by a destruction in progress (or done)
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -122,6 +122,26 @@ TEST_F(CoreTest, ObjectsThatOnDestroyAttachOrMovesOutGoWithTheTree) {
   EXPECT_EQ(survivor.transform().childCount(), 1);
 }
 
+// An onDestroy that destroys, at once, an object its own tree is already
+// taking (its child, or itself) leaves it to that destruction: every object
+// gets one onDestroy and is counted out once.
+TEST_F(CoreTest, DestroyingATreeAgainFromItsOnDestroyDoesNothingMore) {
+  Recorder& p = addRecorder("P");
+  Recorder& c = addRecorder("C", &p.transform());
+  addRecorder("O");
+  p.onDestroyed = [&](Recorder& self) {
+    engine.destroyImmediate(&c.sceneObject());
+    engine.destroyImmediate(&self.sceneObject());
+  };
+  engine.runFrames(1);
+  eng::destroy(&p.sceneObject());
+  engine.runFrames(1);
+  EXPECT_EQ(journal.count("P:onDestroy"), 1);
+  EXPECT_EQ(journal.count("C:onDestroy"), 1);
+  EXPECT_EQ(engine.objectCount(), 1u);
+  EXPECT_EQ(engine.find("C"), nullptr);
+}
+
 TEST_F(CoreTest, NeverAwokenBehaviourGetsNoOnDestroy) {
   eng::SceneObject& o = engine.createObject("Off");
   o.setActive(false);
