@@ -75,6 +75,26 @@ TEST_F(PanelFixture, AStoredNameTheListLacksShowsTheEntryAtTheCounter) {
   expectShown("gunner", "Select");
 }
 
+TEST_F(PanelFixture, AnEmptyListOrAShortLevelListShowsNothingAndBreaksNothing) {
+  open({});
+  panel->SelectNextCharacter();
+  panel->SelectCharacter();
+  EXPECT_EQ(panel->CharacterNameText->text, "");
+  EXPECT_EQ(store().getString("CurrentSelectedCharacter", "none"), "");
+
+  store().setString("CurrentSelectedCharacter", "sniper");
+  auto& level = engine.createObject("Level");
+  auto& choice = level.addComponent<ChoiseCharcter>();
+  auto& only = engine.createObject("Only");
+  only.setActive(false);
+  choice.Characters = {&only, &only};  // two of the sixteen
+  run(2);
+  EXPECT_FALSE(only.activeSelf());
+  store().setString("CurrentSelectedCharacter", "gunner");
+  run();
+  EXPECT_TRUE(only.activeSelf());
+}
+
 TEST_F(PanelFixture, DraggingTurnsTheModelFromTheSecondFrameOfThePress) {
   struct Case {
     int rotType;
