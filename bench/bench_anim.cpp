@@ -9,7 +9,7 @@
 #include <string>
 
 #include "content/HumanoidCast.h"
-#include "content/HumanoidGunGrip.h"
+#include "play/GunGrip.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -41,7 +41,7 @@ Crowd makeCrowd(int count, bool ik) {
       a.setFloat("hSpeed", 0.5f);
       a.setFloat("vSpeed", 0.5f);
     }
-    if (auto* grip = root.getComponent<content::HumanoidGunGrip>()) {
+    if (auto* grip = root.getComponent<GunGrip>()) {
       grip->ikEnabled = ik;
       grip->aimPitch = static_cast<float>(i % 7) * 4 - 12;
     }

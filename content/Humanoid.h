@@ -20,7 +20,7 @@
 // position a recoil may kick), with "Barrel" at the muzzle facing along the
 // shot, "MuzzleFlash" (inactive) in front of it, the hand grips
 // "RightHandTarget" and "LeftHandTarget" on the gun and the elbow hints
-// "RightElbowTarget" and "LeftElbowTarget" beside it. HumanoidGunGrip pins
+// "RightElbowTarget" and "LeftElbowTarget" beside it. GunGrip pins
 // the hands there. Melee weapons hang from the right hand ("WeaponHolder");
 // shields from the left forearm.
 #include <string>
@@ -69,7 +69,7 @@ struct ColourScheme {
 };
 
 struct HumanoidDescription {
-  std::string name;  // names the materials too, so each character keeps its colours
+  std::string name;  // the character's name (a soldier's as the character choice stores it)
   ColourScheme colours;
   Headgear headgear = Headgear::None;
   Weapon weapon = Weapon::None;
@@ -81,7 +81,7 @@ struct HumanoidDescription {
 
 // Builds the humanoid into `root` (which stays where it is): skeleton,
 // meshes, gear, an Animator with the kind's controller and the avatar, and a
-// HumanoidGunGrip when it carries a gun. Returns the animator.
+// GunGrip when it carries a gun. Returns the animator.
 eng::Animator& buildHumanoid(eng::SceneObject& root, const HumanoidDescription& description, HumanoidKind kind);
 
 }  // namespace content

@@ -40,7 +40,7 @@ GunSpec gunSpec(Weapon w) {
 }  // namespace
 
 void addHeadgear(eng::SceneObject& head, const HumanoidDescription& d) {
-  const auto gear = paintOf(d, "gear", d.colours.gear), accent = paintOf(d, "accent", d.colours.accent);
+  const auto gear = paintOf(d.colours.gear), accent = paintOf(d.colours.accent);
   switch (d.headgear) {
     case Headgear::None:
       break;
@@ -60,8 +60,8 @@ void addHeadgear(eng::SceneObject& head, const HumanoidDescription& d) {
       break;
     case Headgear::GasMask:
       addShape(head, "Helmet", sphere({0.27f, 0.2f, 0.29f}, {0, 0.17f, 0}), gear);
-      addShape(head, "Mask", box({0.15f, 0.1f, 0.07f}, {0, 0.06f, 0.11f}), paintOf(d, "mask", {0.12f, 0.12f, 0.12f, 1}));
-      addShape(head, "Filter", cylinder({0.07f, 0.06f, 0.07f}), paintOf(d, "mask", {0.12f, 0.12f, 0.12f, 1}),
+      addShape(head, "Mask", box({0.15f, 0.1f, 0.07f}, {0, 0.06f, 0.11f}), paintOf({0.12f, 0.12f, 0.12f, 1}));
+      addShape(head, "Filter", cylinder({0.07f, 0.06f, 0.07f}), paintOf({0.12f, 0.12f, 0.12f, 1}),
                {0, 0.04f, 0.16f}, kAlongZ);
       break;
     case Headgear::Bandana:
@@ -71,7 +71,7 @@ void addHeadgear(eng::SceneObject& head, const HumanoidDescription& d) {
       addShape(head, "Dome", sphere({0.2f, 0.1f, 0.2f}, {0, 0.21f, 0}), gear);
       addShape(head, "Antenna", cylinder({0.02f, 0.16f, 0.02f}, {0.07f, 0.3f, 0}), gear);
       addShape(head, "AntennaTip", sphere({0.05f, 0.05f, 0.05f}, {0.07f, 0.39f, 0}),
-               paintOf(d, "eyes", d.colours.accent, d.colours.accent));
+               paintOf(d.colours.accent, d.colours.accent));
       break;
   }
 }
@@ -98,7 +98,7 @@ void addGun(eng::SceneObject& root, const HumanoidDescription& d) {
            {0, 0.04f, front + g.barrelLength * 0.5f}, kAlongZ);
   switch (d.weapon) {
     case Weapon::MachineGun:
-      addShape(gun, "Ammo", box({0.1f, 0.12f, 0.1f}, {0.07f, -0.03f, 0.12f}), paintOf(d, "gear", d.colours.gear));
+      addShape(gun, "Ammo", box({0.1f, 0.12f, 0.1f}, {0.07f, -0.03f, 0.12f}), paintOf(d.colours.gear));
       break;
     case Weapon::Shotgun:
       addShape(gun, "Pump", box({0.07f, 0.05f, 0.12f}, {0, -0.02f, front + 0.1f}), wood);
@@ -110,7 +110,7 @@ void addGun(eng::SceneObject& root, const HumanoidDescription& d) {
       addShape(gun, "Nozzle", cone({0.09f, 0.1f, 0.09f}), metal, {0, 0.04f, front + g.barrelLength + 0.04f}, kAlongZ);
       if (eng::Transform* chest = root.transform().find("Chest"))
         for (float x : {-0.08f, 0.08f})
-          addShape(chest->sceneObject(), "Tank", capsule({0.12f, 0.42f, 0.12f}), paintOf(d, "accent", d.colours.accent),
+          addShape(chest->sceneObject(), "Tank", capsule({0.12f, 0.42f, 0.12f}), paintOf(d.colours.accent),
                    {x, 0.08f, -0.2f});
       break;
     default:
@@ -161,7 +161,7 @@ void addMeleeWeapon(eng::SceneObject& rightHand, eng::SceneObject& leftLowerArm,
       break;
   }
   if (d.weapon == Weapon::SpearAndShield || d.weapon == Weapon::SwordAndShield) {
-    addShape(leftLowerArm, "Shield", cylinder({0.55f, 0.05f, 0.55f}), paintOf(d, "gear", d.colours.gear),
+    addShape(leftLowerArm, "Shield", cylinder({0.55f, 0.05f, 0.55f}), paintOf(d.colours.gear),
              {-0.09f, -0.14f, 0}, {0, 0, 90});
     addShape(leftLowerArm, "ShieldBoss", sphere({0.12f, 0.12f, 0.12f}), steel, {-0.12f, -0.14f, 0});
   }

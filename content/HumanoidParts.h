@@ -23,8 +23,7 @@ inline greybox::Shape cone(eng::Vec3 size, eng::Vec3 center = {}) { return {eng:
 
 // One material per colour (and glow): the parts of every character that
 // share a colour share a material, so they are drawn together.
-eng::MaterialHandle paintOf(const HumanoidDescription& d, const std::string& part, eng::Color c,
-                            eng::Color glow = {0, 0, 0, 1});
+eng::MaterialHandle paintOf(eng::Color c, eng::Color glow = {0, 0, 0, 1});
 
 // A child of `parent` at a local placement carrying one shape.
 eng::SceneObject& addShape(eng::SceneObject& parent, const std::string& name, const greybox::Shape& shape,

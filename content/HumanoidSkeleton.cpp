@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "content/HumanoidControllers.h"
-#include "content/HumanoidGunGrip.h"
+#include "play/GunGrip.h"
 #include "content/HumanoidParts.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -29,7 +29,7 @@ bool isGun(Weapon w) {
 
 namespace humanoid {
 
-eng::MaterialHandle paintOf(const HumanoidDescription&, const std::string&, eng::Color c, eng::Color glow) {
+eng::MaterialHandle paintOf(eng::Color c, eng::Color glow) {
   char key[96];
   std::snprintf(key, sizeof key, "Humanoid/%.3f,%.3f,%.3f,%.3f/%.3f,%.3f,%.3f", c.r, c.g, c.b, c.a, glow.r, glow.g,
                 glow.b);
@@ -86,9 +86,9 @@ std::string meshName(HumanBone b) { return std::string(eng::humanBoneName(b)) + 
 // A person's body: rounded limbs, a vest over the chest, boots.
 void addPersonMeshes(eng::SceneObject* bones[], const HumanoidDescription& d) {
   const ColourScheme& c = d.colours;
-  const auto skin = paintOf(d, "skin", c.skin), top = paintOf(d, "top", c.top), bottom = paintOf(d, "bottom", c.bottom),
-             boots = paintOf(d, "boots", c.boots), gear = paintOf(d, "gear", c.gear),
-             eyes = paintOf(d, "eyes", {0.08f, 0.08f, 0.1f, 1});
+  const auto skin = paintOf(c.skin), top = paintOf(c.top), bottom = paintOf(c.bottom),
+             boots = paintOf(c.boots), gear = paintOf(c.gear),
+             eyes = paintOf({0.08f, 0.08f, 0.1f, 1});
   auto at = [&](HumanBone b) -> eng::SceneObject& { return *bones[static_cast<std::size_t>(b)]; };
   addShape(at(HumanBone::Hips), meshName(HumanBone::Hips), box({0.34f, 0.17f, 0.21f}), bottom);
   addShape(at(HumanBone::Hips), "Belt", box({0.35f, 0.05f, 0.22f}, {0, 0.07f, 0}), gear);
@@ -96,7 +96,7 @@ void addPersonMeshes(eng::SceneObject* bones[], const HumanoidDescription& d) {
   addShape(at(HumanBone::Chest), meshName(HumanBone::Chest), box({0.40f, 0.27f, 0.23f}, {0, 0.11f, 0}), top);
   addShape(at(HumanBone::Chest), "Vest", box({0.34f, 0.22f, 0.05f}, {0, 0.09f, 0.12f}), gear);
   addShape(at(HumanBone::Chest), "Badge", box({0.06f, 0.05f, 0.02f}, {-0.1f, 0.16f, 0.15f}),
-           paintOf(d, "accent", c.accent));
+           paintOf(c.accent));
   addShape(at(HumanBone::Neck), meshName(HumanBone::Neck), cylinder({0.1f, 0.1f, 0.1f}, {0, 0.03f, 0}), skin);
   addShape(at(HumanBone::Head), meshName(HumanBone::Head), sphere({0.21f, 0.25f, 0.23f}, {0, 0.11f, 0.01f}), skin);
   for (HumanBone e : {HumanBone::LeftEye, HumanBone::RightEye})
@@ -122,8 +122,8 @@ void addPersonMeshes(eng::SceneObject* bones[], const HumanoidDescription& d) {
 // A robot's body: boxes and joints of metal, glowing eyes.
 void addRobotMeshes(eng::SceneObject* bones[], const HumanoidDescription& d) {
   const ColourScheme& c = d.colours;
-  const auto plate = paintOf(d, "plate", c.top), frame = paintOf(d, "frame", c.bottom), joint = paintOf(d, "joint", c.gear),
-             feet = paintOf(d, "feet", c.boots), glow = paintOf(d, "eyes", c.accent, c.accent);
+  const auto plate = paintOf(c.top), frame = paintOf(c.bottom), joint = paintOf(c.gear),
+             feet = paintOf(c.boots), glow = paintOf(c.accent, c.accent);
   auto at = [&](HumanBone b) -> eng::SceneObject& { return *bones[static_cast<std::size_t>(b)]; };
   addShape(at(HumanBone::Hips), meshName(HumanBone::Hips), box({0.36f, 0.16f, 0.22f}), frame);
   addShape(at(HumanBone::Spine), meshName(HumanBone::Spine), cylinder({0.16f, 0.1f, 0.16f}, {0, 0.09f, 0}), joint);
@@ -186,7 +186,7 @@ eng::Animator& buildHumanoid(eng::SceneObject& root, const HumanoidDescription& 
   auto& animator = root.addComponent<eng::Animator>(humanoidController(kind, d.weapon));
   animator.setAvatar(avatar);
   if (gun) {
-    auto& grip = root.addComponent<HumanoidGunGrip>();
+    auto& grip = root.addComponent<GunGrip>();
     grip.findMarkers();
   }
   return animator;

@@ -5,9 +5,10 @@
 // the eight soldiers and the weapon preview's characters on show, and a
 // dressed level beside the yard.
 //
-// Controls: W/A/S/D, a gamepad's left stick or the on-screen stick to move
-// (Left Shift walks), Space / A / the Jump button to jump, C / B / the
-// Crouch button to crouch; Escape opens the pause menu.
+// Controls: W/A/S/D, a gamepad's left stick or the left on-screen stick to
+// move (Left Shift walks); a drag with the right mouse button, the right
+// stick or the right on-screen stick to look; Space / A / the Jump button to
+// jump, C / B / the Crouch button to crouch; Escape opens the pause menu.
 #include "content/PlaygroundScene.h"
 
 #include <cmath>
@@ -17,7 +18,7 @@
 #include "content/GameTheme.h"
 #include "content/GreyboxKit.h"
 #include "content/HumanoidCast.h"
-#include "content/HumanoidGunGrip.h"
+#include "play/GunGrip.h"
 #include "content/LevelSceneKit.h"
 #include "engine/anim/Animator.h"
 #include "engine/character/CharacterMotor.h"
@@ -172,16 +173,18 @@ void buildRobots(eng::Engine& e) {
 void buildControls(eng::Engine& e, MotorUserControl& control) {
   eng::Canvas& canvas = eng::ui::makeCanvas(e, "Controls", {1280, 720});
   eng::ui::makeStick(canvas.sceneObject(), "Move Stick", {-500, -220}, {220, 220});
+  eng::ui::makeStick(canvas.sceneObject(), "Look Stick", {500, -220}, {220, 220}, "Mouse X", "Mouse Y");
   eng::Ref<MotorUserControl> ref(&control);
-  eng::ui::makeButton(canvas.sceneObject(), "Jump", "Jump", {540, -250}, {140, 70}).onClick.addListener([ref] {
+  eng::ui::makeButton(canvas.sceneObject(), "Jump", "Jump", {300, -290}, {130, 64}).onClick.addListener([ref] {
     if (ref) ref->jump();
   });
-  eng::ui::makeButton(canvas.sceneObject(), "Crouch", "Crouch", {540, -160}, {140, 56}).onClick.addListener([ref] {
+  eng::ui::makeButton(canvas.sceneObject(), "Crouch", "Crouch", {300, -210}, {130, 52}).onClick.addListener([ref] {
     if (ref) ref->toggleCrouch();
   });
-  eng::Text& help = eng::ui::makeText(canvas.sceneObject(), "Help",
-                                      "WASD / stick: move   Shift: walk   Space / A: jump   C / B: crouch",
-                                      {-260, 335}, {720, 30});
+  eng::Text& help = eng::ui::makeText(
+      canvas.sceneObject(), "Help",
+      "WASD / left stick: move   Shift: walk   right drag / right stick: look   Space / A: jump   C / B: crouch",
+      {-130, 335}, {1000, 30});
   help.fontSize = 16;
   help.color = {0.08f, 0.1f, 0.14f, 1};
 }

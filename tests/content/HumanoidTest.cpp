@@ -8,7 +8,7 @@
 
 #include "content/HumanoidCast.h"
 #include "content/HumanoidClips.h"
-#include "content/HumanoidGunGrip.h"
+#include "play/GunGrip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -47,7 +47,7 @@ TEST(Humanoid, EveryCharacterBuildsWithAllItsBonesAndTracks) {
     eng::Animator& a = buildHumanoid(root, c.description, c.kind);
     for (std::size_t b = 0; b < eng::kHumanBoneCount; ++b)
       EXPECT_NE(a.boneTransform(static_cast<eng::HumanBone>(b)), nullptr) << eng::humanBoneName(static_cast<eng::HumanBone>(b));
-    EXPECT_EQ(root.getComponent<HumanoidGunGrip>() != nullptr, isGun(c.description.weapon));
+    EXPECT_EQ(root.getComponent<GunGrip>() != nullptr, isGun(c.description.weapon));
   }
   engine.runFrames(3);
   // No track, bone, mask or controller fault anywhere.
@@ -62,7 +62,7 @@ TEST(Humanoid, SoldierHandsStayOnTheGunAsTheAimTurns) {
   eng::Engine engine;
   eng::SceneObject& root = engine.createObject("Soldier");
   ASSERT_TRUE(buildSoldier(root, "infantry"));
-  auto* grip = root.getComponent<HumanoidGunGrip>();
+  auto* grip = root.getComponent<GunGrip>();
   ASSERT_NE(grip, nullptr);
   auto& a = *root.getComponent<eng::Animator>();
   eng::Transform* rightHand = a.boneTransform(eng::HumanBone::RightHand);

@@ -3,6 +3,8 @@
 // while it stands on it, a jump leaves the ground and the robots come after it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/GameScenes.h"
 #include "engine/anim/Animator.h"
 #include "engine/character/CharacterMotor.h"
@@ -14,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "generation/LevelManager.h"
+#include "play/GunGrip.h"
 #include "play/MotorUserControl.h"
 #include "play/TriggerLight.h"
 
@@ -125,6 +128,40 @@ TEST_F(PlaygroundFixture, CratesGiveWayAndRobotsComeAfterThePlayer) {
     if (eng::distance(o->transform().position(), at()) < 5) ++near;
   }
   EXPECT_EQ(near, 3);
+}
+
+TEST_F(PlaygroundFixture, LookingTurnsThePlayerAndTiltsTheGun) {
+  auto yaw = [&] {
+    const eng::Vec3 f = player->transform().forward();
+    return std::atan2(f.x, f.z) * 57.29578f;
+  };
+  auto* grip = player->getComponent<GunGrip>();
+  ASSERT_NE(grip, nullptr);
+  // A drag of 200 pixels right and 40 up with the right button held.
+  input->moveMouse({640, 360});
+  engine.runFrames(1);
+  const float before = yaw();
+  input->pressMouse(1);
+  engine.runFrames(1);
+  input->moveMouse({840, 400});
+  engine.runFrames(1);
+  input->releaseMouse(1);
+  engine.runFrames(1);
+  EXPECT_NEAR(yaw() - before, 200 * 0.25f, 0.5f);
+  EXPECT_NEAR(grip->aimPitch, -40 * 0.25f, 0.01f);  // up
+  // Without the button, moving the mouse looks nowhere.
+  input->moveMouse({100, 100});
+  engine.runFrames(2);
+  EXPECT_NEAR(yaw() - before, 200 * 0.25f, 0.5f);
+  // The right stick turns at its rate; pushed up (negative on a pad) it looks up.
+  const float from = yaw(), pitch = grip->aimPitch;
+  input->setGamepadAxis(0, eng::GamepadAxis::RightX, -1);
+  input->setGamepadAxis(0, eng::GamepadAxis::RightY, -0.5f);
+  run(0.5f);
+  input->setGamepadAxis(0, eng::GamepadAxis::RightX, 0);
+  input->setGamepadAxis(0, eng::GamepadAxis::RightY, 0);
+  EXPECT_NEAR(yaw() - from, -70, 3);
+  EXPECT_LT(grip->aimPitch, pitch - 5);
 }
 
 }  // namespace

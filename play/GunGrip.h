@@ -12,9 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 
-namespace content {
-
-class HumanoidGunGrip : public eng::Behaviour {
+class GunGrip : public eng::Behaviour {
  public:
   eng::Ref<eng::SceneObject> aimPivot, rightHandTarget, leftHandTarget, rightElbowTarget, leftElbowTarget;
   bool ikEnabled = true;
@@ -27,9 +25,8 @@ class HumanoidGunGrip : public eng::Behaviour {
   float eyesWeight = 1;
   float clampWeight = 0.5f;
 
-  // Finds the markers by their names below this object (see Humanoid.h).
+  // Finds the markers by their names below this object: "AimPivot",
+  // "RightHandTarget", "LeftHandTarget", "RightElbowTarget", "LeftElbowTarget".
   void findMarkers();
   void onAnimatorIK(int layer) override;
 };
-
-}  // namespace content

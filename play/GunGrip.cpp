@@ -1,10 +1,8 @@
-#include "content/HumanoidGunGrip.h"
+#include "play/GunGrip.h"
 
 #include "engine/anim/Animator.h"
 
-namespace content {
-
-void HumanoidGunGrip::findMarkers() {
+void GunGrip::findMarkers() {
   auto find = [&](const char* name) -> eng::Ref<eng::SceneObject> {
     eng::Transform* t = transform().find(name);
     return t ? eng::Ref<eng::SceneObject>(t->sceneObject()) : eng::Ref<eng::SceneObject>();
@@ -16,7 +14,7 @@ void HumanoidGunGrip::findMarkers() {
   leftElbowTarget = find("LeftElbowTarget");
 }
 
-void HumanoidGunGrip::onAnimatorIK(int) {
+void GunGrip::onAnimatorIK(int) {
   auto* animator = sceneObject().getComponent<eng::Animator>();
   if (!ikEnabled || !animator || !aimPivot) return;
   eng::Transform& pivot = aimPivot->transform();
@@ -42,5 +40,3 @@ void HumanoidGunGrip::onAnimatorIK(int) {
     }
   }
 }
-
-}  // namespace content
