@@ -28,8 +28,10 @@ float clipTime(const AnimationClip& clip, double playing) {
   return static_cast<float>(std::clamp(playing, 0.0, len));
 }
 
-std::vector<Behaviour*> enabledBehavioursOf(const SceneObject& o) {
-  std::vector<Behaviour*> out;
+// The enabled behaviours of an object, taken before calling any of them
+// (a callback may add components); `out` keeps its room between frames.
+const std::vector<Behaviour*>& enabledBehavioursOf(const SceneObject& o, std::vector<Behaviour*>& out) {
+  out.clear();
   for (auto& c : o.components())
     if (Behaviour* b = asBehaviour(c.get()); b && b->isActiveAndEnabled()) out.push_back(b);
   return out;
@@ -634,7 +636,7 @@ void Animator::applyRootMotionOf(const std::vector<Contribution>& base) {
   deltaPosition_ = r * scale(t.lossyScale(), pos);
   deltaRotation_ = (r * local * r.inverse()).normalized();
 
-  for (Behaviour* b : enabledBehavioursOf(sceneObject()))
+  for (Behaviour* b : enabledBehavioursOf(sceneObject(), scratch_))
     if (auto* receiver = dynamic_cast<RootMotionReceiver*>(b)) {
       guarded(*b, "onAnimatorMove", [&] { receiver->onAnimatorMove(*this); });
       return;
@@ -650,7 +652,7 @@ void Animator::fireEvents() {
   pendingEvents_.clear();
   for (const auto& [clip, function] : events) {
     bool received = false;
-    for (Behaviour* b : enabledBehavioursOf(sceneObject())) {
+    for (Behaviour* b : std::vector<Behaviour*>(enabledBehavioursOf(sceneObject(), scratch_))) {
       if (!b->hasCall(function)) continue;
       received = true;
       guarded(*b, ("animation event '" + function + "'").c_str(), [&] { b->callNow(function); });
@@ -668,7 +670,7 @@ void Animator::runIK() {
   for (std::size_t l = 0; l < layerDefs.size(); ++l) {
     if (!layerDefs[l].ikPass) continue;
     pass = true;
-    for (Behaviour* b : enabledBehavioursOf(sceneObject()))
+    for (Behaviour* b : enabledBehavioursOf(sceneObject(), scratch_))
       if (b != this) guarded(*b, "onAnimatorIK", [&] { b->onAnimatorIK(static_cast<int>(l)); });
   }
   if (pass) {
@@ -711,7 +713,8 @@ void Animator::evaluate(float dt) {
   dt *= std::isfinite(speed) && speed > 0 ? speed : 0.0f;
 
   for (Channel& ch : channels_) ch.touched = false;
-  std::vector<Contribution> base;
+  std::vector<Contribution>& base = baseContributions_;
+  base.clear();
   const auto& clips = controller_->clips();
   for (std::size_t l = 0; l < layers_.size(); ++l) {
     contributions_.clear();

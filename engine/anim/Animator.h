@@ -184,7 +184,8 @@ class Animator : public Behaviour {
   std::vector<std::vector<int>> clipChannels_;  // per clip of the controller, per track: channel or -1
   std::vector<Channel> channels_;
   std::array<Ref<SceneObject>, kHumanBoneCount> bones_{};
-  std::vector<Contribution> contributions_;
+  std::vector<Contribution> contributions_, baseContributions_;
+  std::vector<Behaviour*> scratch_;
   std::vector<float> acc_, accWeight_, weightsScratch_;
   std::vector<std::pair<int, std::string>> pendingEvents_;  // clip, function
   Vec3 deltaPosition_;
