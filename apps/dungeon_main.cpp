@@ -4,7 +4,9 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -151,6 +153,7 @@ int run(int argc, char** argv) {
 
   std::string seedsText;
   bool progress = false;
+  int jobs = dungeon::defaultStatsJobs();
   auto* stats = app.add_subcommand("stats", "Generate every seed of a range and print a summary");
   stats->add_option("--seeds", seedsText, "Seed range A..B (both included)")->required();
   addSettings(*stats, settings);
@@ -158,6 +161,11 @@ int run(int argc, char** argv) {
       ->transform(cli::decimalInteger())
       ->capture_default_str();
   stats->add_flag("--progress", progress, "Always show the progress bar (default: when standard error is a terminal)");
+  stats->add_option("--jobs", jobs,
+                    "Generate this many seeds at once, one per thread; the table is the same for any number "
+                    "(default: one per processor core)")
+      ->transform(cli::decimalInteger())
+      ->capture_default_str();
   stats->add_option("--theme", themeArg,
                     "Dress every level with this theme and walk it through its doors (default: walk the bare layout)");
   stats->footer(
@@ -195,12 +203,22 @@ int run(int argc, char** argv) {
       return kBadInput;
     }
     so.maxAttempts = maxAttempts;
+    if (jobs < 1) {
+      std::fprintf(stderr, "dungeon: bad setting: --jobs must be at least 1\n");
+      return kBadInput;
+    }
     if (!loadTheme(themeArg, so.theme)) return kBadInput;
     so.progress = progress || (isatty(STDERR_FILENO) && so.last - so.first >= 20);
     dungeon::MemoryOptions memory;
     memory.output = dungeon::OutputKind::Stats;
     memory.dressed = so.theme != nullptr;
     if (!fitsMemory(settings, memory, memoryBudget)) return kBadInput;
+    // Every job holds a level: as many jobs as the budget has room for.
+    const double perJob = dungeon::estimateMemory(settings, memory).bytes;
+    const double fit = perJob > 0 ? std::floor(memoryBudget * 1024.0 * 1024.0 * 1024.0 / perJob) : jobs;
+    so.jobs = static_cast<int>(std::max(1.0, std::min<double>(jobs, fit)));
+    if (so.jobs < jobs && stats->count("--jobs") > 0)
+      std::fprintf(stderr, "dungeon: running %d jobs, as many as the memory budget has room for\n", so.jobs);
     return dungeon::runStats(std::cout, settings, so) > 0 ? 1 : 0;
   }
 

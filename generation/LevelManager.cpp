@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "generation/LBuilder.h"
 
-eng::Ref<LevelManager> LevelManager::instance;
+thread_local eng::Ref<LevelManager> LevelManager::instance;
 
 namespace {
 // A retry's seed is drawn in [-kRetrySeedBound, kRetrySeedBound).

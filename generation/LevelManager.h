@@ -32,7 +32,8 @@ class Transform;
 class LevelManager : public eng::Behaviour {
  public:
   // The registered level manager; a second one destroys its own object.
-  static eng::Ref<LevelManager> instance;
+  // One per thread, like the engine it lives in.
+  static thread_local eng::Ref<LevelManager> instance;
 
   std::shared_ptr<const LevelTheme> levelTheme;
   std::int32_t seed = 0;

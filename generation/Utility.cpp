@@ -5,7 +5,9 @@
 namespace Utility {
 
 CumulativePickState& cumulativeState() {
-  static CumulativePickState state;
+  // Shared by every caller of a thread (levels generated on other threads
+  // pick on their own).
+  thread_local CumulativePickState state;
   return state;
 }
 

@@ -9,7 +9,7 @@
 
 namespace Utility {
 
-// State of the continuing pick, shared by every caller for the whole run.
+// State of the continuing pick, shared by every caller of a thread for the whole run.
 struct CumulativePickState {
   float prevValue = 0;  // scaled target of the last successful pick
   int prevIndex = 0;    // one past the last pick; the next continuing pick starts here

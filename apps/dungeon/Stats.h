@@ -15,7 +15,13 @@ struct StatsOptions {
   // Levels are dressed with this theme and walked through their doors;
   // without one the bare layout is walked.
   std::shared_ptr<const LevelTheme> theme;
+  // Seeds generated at once, each job on a thread of its own; the table is
+  // the same for any number.
+  int jobs = 1;
 };
+
+// One job per processor core.
+int defaultStatsJobs();
 
 // Generates every seed of the range and prints the table; returns the
 // number of seeds that gave no level.

@@ -17,8 +17,9 @@ struct RegistrySlot {
 template <class T>
 class Registry {
  public:
+  // One per thread: components belong to engines, and an engine runs on one thread.
   static Registry& instance() {
-    static Registry r;
+    thread_local Registry r;
     return r;
   }
 
