@@ -42,6 +42,9 @@ inline constexpr Color obstacleRock{0.33f, 0.24f, 0.17f, 1};
 inline constexpr Color obstacleCrate{0.90f, 0.50f, 0.16f, 1};
 inline constexpr Color obstacleBarrel{0.80f, 0.36f, 0.10f, 1};
 
+// The navigation surface's footprint plate
+inline constexpr Color navMeshPlate{0.20f, 0.45f, 0.90f, 1};
+
 // Entrance, exit, room centres and spawn points
 inline constexpr Color entrance{0.20f, 0.78f, 0.28f, 1};
 inline constexpr Color respawn{0.55f, 1.00f, 0.55f, 1};

@@ -15,7 +15,10 @@
 //   decorations: pivot where the theme puts them (torches hang from their
 //     pivot towards local +z, onto the wall).
 // The 2D templates lie in the x-y plane, seen from -z: walls and doors run
-// along local x and face local -y, their thickness on local +y.
+// along local x and face local -y, their thickness on local +y; floors,
+// entrance and exit mark their cell as walkable ground (NavMeshFloor).
+// "NavMesh" and "NavMesh2D" hold the level's navigation surface: one cell's
+// footprint with a margin, scaled by the level scene to the level's size.
 #include <string>
 #include <vector>
 

@@ -5,6 +5,8 @@
 #include "content/GreyboxPalette.h"
 #include "content/GreyboxSets.h"
 #include "engine/core/SceneObject.h"
+#include "engine/nav/NavMeshFloor.h"
+#include "engine/nav/NavMeshSurface.h"
 
 namespace content::greybox {
 namespace {
@@ -30,14 +32,22 @@ auto solid(const Piece& p) {
 auto flat(const Piece& p) {
   return [p](eng::SceneObject& root) { addMesh(root, p); };
 }
+// A floor piece: drawn, and marked as walkable ground for navigation (the
+// 2D layout's floors have no collider).
+auto ground(const Piece& p) {
+  return [p](eng::SceneObject& root) {
+    addMesh(root, p);
+    root.addComponent<eng::NavMeshFloor>(p.shape.center, p.shape.size);
+  };
+}
 
 }  // namespace
 
 void addTemplates2D(const TemplateSink& add) {
   const Shape floor = box({kTile, kTile, 0.2f}, {0, 0, 0.1f});
-  add("Floor2D_MainRoom", flat(piece(floor, paint("Floor_MainRoom", pal::floorMain))));
-  add("Floor2D_StandardRoom", flat(piece(floor, paint("Floor_StandardRoom", pal::floorStandard))));
-  add("Floor2D_Hallway", flat(piece(floor, paint("Floor_Hallway", pal::floorHallway))));
+  add("Floor2D_MainRoom", ground(piece(floor, paint("Floor_MainRoom", pal::floorMain))));
+  add("Floor2D_StandardRoom", ground(piece(floor, paint("Floor_StandardRoom", pal::floorStandard))));
+  add("Floor2D_Hallway", ground(piece(floor, paint("Floor_Hallway", pal::floorHallway))));
 
   add("Wall2D", solid(piece(wall2D(0.6f, 0.4f), paint("Wall_StandardRoom", pal::wallStandard))));
   add("Wall2D_Internal", solid(piece(wall2D(0.4f, 0.3f), paint("Wall_Internal_StandardRoom", pal::wallInternalStandard))));
@@ -60,13 +70,13 @@ void addTemplates2D(const TemplateSink& add) {
   const Piece pad = piece(floor, paint("Entrance", pal::entrance));
   const Piece disc = piece(box({3, 3, 0.1f}, {0, 0, -0.05f}), paint("Respawn", pal::respawn, {0.25f, 0.5f, 0.25f, 1}));
   add("Entrance2D", [pad, disc](eng::SceneObject& root) {
-    addMesh(root, pad);
+    ground(pad)(root);
     addMesh(addMarker(root, "Respawn", "Respawn", {0, 0, 0}), disc);
   });
 
   const Piece exitPad = piece(floor, paint("Exit", pal::exitPad));
   add("Exit2D", [exitPad](eng::SceneObject& root) {
-    addMesh(root, exitPad);
+    ground(exitPad)(root);
     addBoxCollider2D(root, box({8, 8, 1}, {0, 0, 0}), true);
   });
 
@@ -76,6 +86,17 @@ void addTemplates2D(const TemplateSink& add) {
     addMesh(root, plinth);
     addBoxCollider2D(root, plinth.shape);
     for (float x : {-3.5f, 3.5f}) addMesh(addMarker(root, "EnemySpawnPoint", "EnemySpawnPoint", {x, 0, 0}), marker);
+  });
+
+  // The flat level's navigation surface ("NavMesh2D"), as "NavMesh" for the
+  // x-y plane: the level scene scales it by (xSize, ySize, 1).
+  const Piece plate = piece(box({14, 14, 0.05f}, {0, 0, -0.6f}), paint("NavMesh", pal::navMeshPlate));
+  add("NavMesh2D", [plate](eng::SceneObject& root) {
+    addMesh(root, plate);
+    auto& surface = root.addComponent<eng::NavMeshSurface>();
+    surface.layout = eng::NavLayout::Plane;
+    surface.size = {14, 14, 20};
+    surface.settings.cellSize = 1.0f;
   });
 
   add("Deco2D_Marker",

@@ -3,6 +3,7 @@
 #include "content/GreyboxPalette.h"
 #include "content/GreyboxSets.h"
 #include "engine/core/SceneObject.h"
+#include "engine/nav/NavMeshSurface.h"
 
 #include <vector>
 
@@ -213,6 +214,21 @@ void addDecorations(const TemplateSink& add) {
   });
 }
 
+// The level's navigation surface ("NavMesh"): one cell's footprint with a
+// margin, which the level scene scales by the level's size in cells so that
+// it covers every floor, from below the floors to above the walls. Cells
+// of 1 unit suit levels of 12-unit tiles; a plate shows the footprint.
+void addNavMeshSurface(const TemplateSink& add) {
+  const Piece plate = piece(box({14, 0.05f, 14}, {0, 0.15f, 0}), paint("NavMesh", pal::navMeshPlate));
+  add("NavMesh", [plate](eng::SceneObject& root) {
+    addMesh(root, plate);
+    auto& surface = root.addComponent<eng::NavMeshSurface>();
+    surface.center = {0, 5, 0};
+    surface.size = {14, 20, 14};
+    surface.settings.cellSize = 1.0f;
+  });
+}
+
 }  // namespace
 
 void addTemplates3D(const TemplateSink& add) {
@@ -228,6 +244,7 @@ void addTemplates3D(const TemplateSink& add) {
   addRoomCentre(add, "RoomCentre_Standard", pal::centreStandard, {2.4f, 0.4f, 2.4f},
                 {{-4.8f, 0, -4.8f}, {4.8f, 0, 4.8f}});
   addDecorations(add);
+  addNavMeshSurface(add);
 }
 
 }  // namespace content::greybox
