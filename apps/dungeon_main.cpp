@@ -21,6 +21,7 @@
 #include "apps/dungeon/Output.h"
 #include "apps/dungeon/Stats.h"
 #include "apps/dungeon/ThemeCheck.h"
+#include "apps/dungeon/Walk.h"
 #include "content/GameTheme.h"
 #include "dressing/SpawnReport.h"
 
@@ -34,6 +35,18 @@ bool parseSeed(const std::string& text, std::int64_t& out) {
   const char* e = b + text.size();
   auto [p, ec] = std::from_chars(b, e, out);
   return ec == std::errc() && p == e && out >= -2147483648LL && out <= 2147483647LL;
+}
+
+// Parses "A..B" into a seed range; false (with a message) when it is not one.
+bool parseSeedRange(const std::string& text, std::int64_t& first, std::int64_t& last) {
+  const auto dots = text.find("..");
+  if (dots == std::string::npos || !parseSeed(text.substr(0, dots), first) || !parseSeed(text.substr(dots + 2), last) ||
+      first > last) {
+    std::fprintf(stderr, "dungeon: bad setting: --seeds must be A..B with 32-bit signed A <= B, not '%s'\n",
+                 text.c_str());
+    return false;
+  }
+  return true;
 }
 
 // Loads the named theme, if any; false (with the faults on standard error)
@@ -173,6 +186,22 @@ int run(int argc, char** argv) {
       "entrance: across open cell sides, around obstacles, and with --theme through doors but not walls.");
   addMemoryBudget(*stats, memoryBudget);
 
+  std::string walkSeeds, walkTheme = "greybox_3d";
+  auto* walk = app.add_subcommand("walk", "Check that every level of a seed range can be walked");
+  walk->add_option("--seeds", walkSeeds, "Seed range A..B (both included)")->required();
+  addSettings(*walk, settings);
+  walk->add_option("--max-attempts", maxAttempts, "Give up a seed after this many failed attempts")
+      ->transform(cli::decimalInteger())
+      ->capture_default_str();
+  walk->add_option("--theme", walkTheme, "Dress the levels with this theme; a name with \"2d\" lays them out in 2D")
+      ->capture_default_str();
+  walk->add_flag("--progress", progress, "Always show the progress bar (default: when standard error is a terminal)");
+  walk->footer(
+      "Each level is dressed and given its navigation mesh as the run scene does; it is walkable when a\n"
+      "path over the mesh joins the entrance to the exit and every room centre to the entrance. One row\n"
+      "per seed (the first fault found, if any), then a summary line.\n"
+      "Exit codes: 0 every level walkable, 1 a level is not walkable or did not come out, 2 bad input.");
+
   std::string checkArg;
   auto* check = app.add_subcommand("check-theme", "Check a theme and list its faults");
   check->add_option("theme", checkArg, "Theme name (content/themes/NAME.json) or .json file path")->required();
@@ -195,13 +224,7 @@ int run(int argc, char** argv) {
 
   if (*stats) {
     dungeon::StatsOptions so;
-    auto dots = seedsText.find("..");
-    if (dots == std::string::npos || !parseSeed(seedsText.substr(0, dots), so.first) ||
-        !parseSeed(seedsText.substr(dots + 2), so.last) || so.first > so.last) {
-      std::fprintf(stderr, "dungeon: bad setting: --seeds must be A..B with 32-bit signed A <= B, not '%s'\n",
-                   seedsText.c_str());
-      return kBadInput;
-    }
+    if (!parseSeedRange(seedsText, so.first, so.last)) return kBadInput;
     so.maxAttempts = maxAttempts;
     if (jobs < 1) {
       std::fprintf(stderr, "dungeon: bad setting: --jobs must be at least 1\n");
@@ -220,6 +243,16 @@ int run(int argc, char** argv) {
     if (so.jobs < jobs && stats->count("--jobs") > 0)
       std::fprintf(stderr, "dungeon: running %d jobs, as many as the memory budget has room for\n", so.jobs);
     return dungeon::runStats(std::cout, settings, so) > 0 ? 1 : 0;
+  }
+
+  if (*walk) {
+    dungeon::WalkOptions wo;
+    if (!parseSeedRange(walkSeeds, wo.first, wo.last)) return kBadInput;
+    wo.maxAttempts = maxAttempts;
+    if (!loadTheme(walkTheme, wo.theme)) return kBadInput;
+    if (walkTheme.find("2d") != std::string::npos) settings.is2D = true;
+    wo.progress = progress || (isatty(STDERR_FILENO) && wo.last - wo.first >= 20);
+    return dungeon::runWalk(std::cout, settings, wo) > 0 ? 1 : 0;
   }
 
   std::int64_t seed = 0;

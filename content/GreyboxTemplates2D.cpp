@@ -96,7 +96,6 @@ void addTemplates2D(const TemplateSink& add) {
     auto& surface = root.addComponent<eng::NavMeshSurface>();
     surface.layout = eng::NavLayout::Plane;
     surface.size = {14, 14, 20};
-    surface.settings.cellSize = 1.0f;
   });
 
   add("Deco2D_Marker",

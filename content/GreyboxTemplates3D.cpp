@@ -216,8 +216,8 @@ void addDecorations(const TemplateSink& add) {
 
 // The level's navigation surface ("NavMesh"): one cell's footprint with a
 // margin, which the level scene scales by the level's size in cells so that
-// it covers every floor, from below the floors to above the walls. Cells
-// of 1 unit suit levels of 12-unit tiles; a plate shows the footprint.
+// it covers every floor, from below the floors to above the walls; a plate
+// shows the footprint.
 void addNavMeshSurface(const TemplateSink& add) {
   const Piece plate = piece(box({14, 0.05f, 14}, {0, 0.15f, 0}), paint("NavMesh", pal::navMeshPlate));
   add("NavMesh", [plate](eng::SceneObject& root) {
@@ -225,7 +225,6 @@ void addNavMeshSurface(const TemplateSink& add) {
     auto& surface = root.addComponent<eng::NavMeshSurface>();
     surface.center = {0, 5, 0};
     surface.size = {14, 20, 14};
-    surface.settings.cellSize = 1.0f;
   });
 }
 

@@ -6,14 +6,26 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputSystem.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Gui.h"
 #include "generation/LevelManager.h"
 #include "play/OrbitCamera.h"
+#include "scenes/LevelNavigation.h"
 
 namespace {
 // The panel, in screen pixels from the top-left corner.
-constexpr float kPanelX = 10, kPanelY = 10, kPanelW = 330, kPanelH = 132;
+constexpr float kPanelX = 10, kPanelY = 10, kPanelW = 330, kPanelH = 164;
+// The mesh is drawn this far over the floors (towards the camera in 2D).
+constexpr float kNavLift = 0.08f;
+constexpr float kBallRadius = 0.6f;
+constexpr float kBallDrop = 8;  // above the entrance
 
 bool parseSeed(const std::string& text, std::int32_t& out) {
   long long v = 0;
@@ -39,6 +51,70 @@ void LevelViewer::start() {
     });
   }
   Regenerate();
+}
+
+void LevelViewer::update() {
+  auto* input = eng::engine().system<eng::InputSystem>();
+  if (input && input->keyDown(eng::Key::N)) ToggleNavMesh();
+}
+
+eng::NavMeshSurface* LevelViewer::navMesh() const { return surface_.get(); }
+
+void LevelViewer::ToggleNavMesh() {
+  showNavMesh_ = !showNavMesh_;
+  if (showNavMesh_)
+    showNavMeshView();
+  else if (eng::SceneObject* v = navView_.get())
+    v->setActive(false);
+}
+
+// The mesh's triangles as one drawn object under the level (it goes with it).
+void LevelViewer::showNavMeshView() {
+  eng::NavMeshSurface* surface = surface_.get();
+  LevelManager* lm = levelManager.get();
+  if (!surface || !lm) return;
+  if (eng::SceneObject* v = navView_.get()) {
+    v->setActive(true);
+    return;
+  }
+  std::vector<eng::Vec3> points;
+  std::vector<std::uint32_t> indices;
+  surface->meshTriangles(points, indices);
+  const eng::Vec3 up = is2D ? eng::Vec3{0, 0, -1} : eng::Vec3{0, 1, 0};
+  std::vector<eng::Vertex> vertices;
+  vertices.reserve(points.size());
+  for (eng::Vec3 p : points) vertices.push_back({p + up * kNavLift, up});
+  static const eng::MaterialHandle tint =
+      eng::Material::create({0.10f, 0.75f, 0.95f, 1}, {0.05f, 0.35f, 0.45f, 1}, "NavMesh View");
+  eng::SceneObject& view = eng::createObject("NavMesh View", &lm->transform());
+  view.addComponent<eng::MeshRenderer>(eng::Mesh::create("NavMesh View", std::move(vertices), std::move(indices)), tint);
+  navView_ = &view;
+}
+
+eng::SceneObject* LevelViewer::DropBall() {
+  LevelManager* lm = levelManager.get();
+  eng::SceneObject* entrance = eng::findWithTag("Respawn");
+  if (!lm || !entrance || busy()) return nullptr;
+  static const eng::MaterialHandle red = eng::Material::create({0.85f, 0.15f, 0.12f, 1}, {0.2f, 0.02f, 0.02f, 1}, "Ball");
+  eng::SceneObject& ball = eng::createPrimitive(eng::engine(), eng::PrimitiveType::Sphere, red, "Ball", &lm->transform());
+  ball.transform().setLocalScale(eng::Vec3::one() * (2 * kBallRadius));
+  // Off it goes in a random direction, a little off the centre so that it
+  // does not sit on the spawn marker.
+  const eng::Vec2 dir = eng::random().insideUnitCircle();
+  const eng::Vec3 at = entrance->transform().position();
+  if (is2D) {
+    ball.transform().setPosition(at + eng::Vec3{dir.x, dir.y, -1});
+    ball.addComponent<eng::BoxCollider2D>().size = {1, 1};
+    auto& body = ball.addComponent<eng::Rigidbody2D>();
+    body.setGravityScale(0);
+    body.setDrag(0.3f);
+    body.setVelocity(eng::Vec2{dir.x, dir.y} * 20.0f);
+  } else {
+    ball.transform().setPosition(at + eng::Vec3{dir.x, kBallDrop, dir.y});
+    ball.addComponent<eng::SphereCollider>(eng::Vec3{}, 0.5f);
+    ball.addComponent<eng::Rigidbody>().setVelocity(eng::Vec3{dir.x, 0, dir.y} * 6.0f);
+  }
+  return &ball;
 }
 
 bool LevelViewer::busy() const {
@@ -84,6 +160,13 @@ void LevelViewer::onGenerationComplete() {
                 lm->seed != seed ? (" (built from " + std::to_string(lm->seed) + ")").c_str() : "", lm->xSize,
                 lm->ySize, lm->transform().childCount(), lm->attemptsUsed(), lm->attemptsUsed() == 1 ? "" : "s", ms);
   status_ = line;
+  // The navigation mesh, as the run scene builds it; its plate is not drawn.
+  navView_.reset();
+  eng::NavMeshSurface* surface = buildLevelNavMesh(*lm);
+  surface_ = surface;
+  if (surface)
+    if (auto* plate = surface->sceneObject().getComponentInChildren<eng::MeshRenderer>()) plate->setEnabled(false);
+  if (showNavMesh_) showNavMeshView();
   if (OrbitCamera* cam = orbit.get()) {
     const float w = lm->tileSizeX * static_cast<float>(lm->xSize - 1);
     const float h = lm->tileSizeY * static_cast<float>(lm->ySize - 1);
@@ -118,7 +201,10 @@ void LevelViewer::onGUI() {
       Regenerate();
     }
   }
-  eng::gui::label(Rect(kPanelX + 10, kPanelY + 70, kPanelW - 20, 56), status_);
+  if (eng::gui::button(Rect(kPanelX + 10, kPanelY + 70, 150, 24), showNavMesh_ ? "Nav mesh (N): shown" : "Nav mesh (N): hidden"))
+    ToggleNavMesh();
+  if (eng::gui::button(Rect(kPanelX + 170, kPanelY + 70, 150, 24), "Drop a ball")) DropBall();
+  eng::gui::label(Rect(kPanelX + 10, kPanelY + 102, kPanelW - 20, 56), status_);
   // Drags that start on the panel are not camera moves. The camera works in
   // pixels from the bottom-left corner, the panel from the top-left one.
   OrbitCamera* cam = orbit.get();

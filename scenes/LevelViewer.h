@@ -1,7 +1,10 @@
 #pragma once
 // The level viewer: generates and dresses a level with the level manager and
 // shows it through an orbit camera, with a panel to pick the seed, build a
-// new level and switch between the 3D and the flat (2D) layout.
+// new level and switch between the 3D and the flat (2D) layout. Each level
+// gets its navigation mesh, shown over the floors on the N key (or the
+// panel's button); the panel also drops balls at the entrance that roll on
+// the physics of the dressed level.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -14,6 +17,11 @@ class LevelManager;
 class LevelTheme;
 class OrbitCamera;
 
+namespace eng {
+class NavMeshSurface;
+class SceneObject;
+}  // namespace eng
+
 class LevelViewer : public eng::Behaviour {
  public:
   eng::Ref<LevelManager> levelManager;
@@ -24,12 +32,21 @@ class LevelViewer : public eng::Behaviour {
   bool is2D = false;
 
   void start() override;
+  void update() override;
   void onGUI() override;
 
   // Builds a new level from `seed`; false while a level is still being built.
   bool Regenerate();
   // Switches between the 3D and the flat layout and builds the level again.
   void SwitchLayout();
+  // Shows or hides the navigation mesh of the level.
+  void ToggleNavMesh();
+  bool navMeshShown() const { return showNavMesh_; }
+  // The level's navigation surface (nullptr when none was built).
+  eng::NavMeshSurface* navMesh() const;
+  // Drops a ball above the entrance that rolls off in a random direction;
+  // the balls go with the level.
+  eng::SceneObject* DropBall();
   // The progress and result line shown on the panel.
   const std::string& status() const { return status_; }
   bool busy() const;
@@ -37,8 +54,12 @@ class LevelViewer : public eng::Behaviour {
  private:
   void onLayoutComplete();
   void onGenerationComplete();
+  void showNavMeshView();
   std::string seedText_;
   std::string status_;
   bool subscribed_ = false;
+  bool showNavMesh_ = false;
+  eng::Ref<eng::NavMeshSurface> surface_;
+  eng::Ref<eng::SceneObject> navView_;
   std::chrono::steady_clock::time_point started_;
 };

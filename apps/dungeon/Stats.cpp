@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "apps/dungeon/Progress.h"
 #include "dressing/LevelTheme.h"
 #include "dressing/LevelWalk.h"
 #include "engine/core/Templates.h"
@@ -27,14 +28,6 @@ struct Summary {
   }
 };
 
-void drawProgress(std::int64_t done, std::int64_t total) {
-  const int width = 40;
-  int filled = static_cast<int>(width * done / std::max<std::int64_t>(total, 1));
-  std::fprintf(stderr, "\r[%.*s%*s] %3d%% %lld/%lld", filled, "########################################",
-               width - filled, "", static_cast<int>(100 * done / std::max<std::int64_t>(total, 1)),
-               static_cast<long long>(done), static_cast<long long>(total));
-  std::fflush(stderr);
-}
 
 // Floor cells of the last level that cannot be reached from its entrance.
 int unreachedFloor(LevelRun& run, bool dressed) {

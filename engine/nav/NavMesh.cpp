@@ -7,7 +7,9 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <cstring>
 
 namespace eng {
@@ -20,6 +22,7 @@ constexpr int kRefBits = 22;
 constexpr int kMaxNodes = 65535;
 constexpr int kMaxPathPolys = 8192;
 constexpr int kMaxCorners = 2048;
+constexpr std::size_t kMaxBuildThreads = 8;
 
 template <class T, void (*Free)(T*)>
 struct RcDeleter {
@@ -104,8 +107,20 @@ bool overlaps(const NavSolid& s, float x0, float z0, float x1, float z1) {
   return true;
 }
 
-// Fills the columns under a solid from its bottom to its top, the top walkable.
-bool rasterizeSolid(rcContext& ctx, rcHeightfield& hf, const NavSolid& s, int mergeClimb) {
+float footprintArea(const NavSolid& s) {
+  float a = 0;
+  for (std::size_t i = 0; i < s.footprint.size(); ++i) {
+    const Vec2 p = s.footprint[i], q = s.footprint[(i + 1) % s.footprint.size()];
+    a += p.x * q.y - q.x * p.y;
+  }
+  return std::fabs(a) * 0.5f;
+}
+
+// Fills the columns under a solid from its bottom to its top. The top is
+// walkable when it is at least `minTop` large: smaller tops (plinths,
+// crates, pillars) would only make islands no agent reaches.
+bool rasterizeSolid(rcContext& ctx, rcHeightfield& hf, const NavSolid& s, float minTop, int mergeClimb) {
+  const unsigned char area = footprintArea(s) >= minTop ? RC_WALKABLE_AREA : RC_NULL_AREA;
   const float cs = hf.cs, ch = hf.ch;
   const int x0 = std::max(0, static_cast<int>(std::floor((s.min.x - hf.bmin[0]) / cs)));
   const int x1 = std::min(hf.width - 1, static_cast<int>(std::ceil((s.max.x - hf.bmin[0]) / cs)) - 1);
@@ -119,7 +134,7 @@ bool rasterizeSolid(rcContext& ctx, rcHeightfield& hf, const NavSolid& s, int me
       const float cx = hf.bmin[0] + static_cast<float>(x) * cs, cz = hf.bmin[2] + static_cast<float>(z) * cs;
       if (!s.rectangle && !overlaps(s, cx, cz, cx + cs, cz + cs)) continue;
       if (!rcAddSpan(&ctx, hf, x, z, static_cast<unsigned short>(lo), static_cast<unsigned short>(hi),
-                     RC_WALKABLE_AREA, mergeClimb))
+                     area, mergeClimb))
         return false;
     }
   return true;
@@ -137,15 +152,16 @@ struct NavMesh::Impl {
   mutable std::vector<float> corners = std::vector<float>(kMaxCorners * 3);
   int tiles = 0;
   int maxTilePolys = 0;
-  mutable bool overflow = false;  // a tile had more polygons than a reference can name
 
   ~Impl() {
     dtFreeNavMeshQuery(query);
     dtFreeNavMesh(mesh);
   }
-  // One tile's mesh data, or nullptr when nothing in it is walkable.
-  bool buildTile(rcContext& ctx, const NavGeometry& g, const TileContent& content, int tx, int tz,
-                 unsigned char*& data, int& size) const;
+  enum class TileResult { Built, Empty, Overflow };
+  // One tile's mesh data (Built), or why there is none. Tiles share
+  // nothing, so that several are built at once.
+  TileResult buildTile(const NavGeometry& g, const TileContent& content, int tx, int tz, unsigned char*& data,
+                       int& size) const;
 };
 
 std::string NavBuildSettings::fault() const {
@@ -178,8 +194,10 @@ Vec3 NavMesh::queryExtents() const {
   return {s.agentRadius * 2, s.agentHeight * 0.5f, s.agentRadius * 2};
 }
 
-bool NavMesh::Impl::buildTile(rcContext& ctx, const NavGeometry& g, const TileContent& content, int tx, int tz,
-                              unsigned char*& data, int& size) const {
+NavMesh::Impl::TileResult NavMesh::Impl::buildTile(const NavGeometry& g, const TileContent& content, int tx, int tz,
+                                                   unsigned char*& data, int& size) const {
+  constexpr TileResult Empty = TileResult::Empty;
+  rcContext ctx(false);
   const std::vector<int>& tris = content.triangles;
   const NavBuildSettings& s = settings;
   rcConfig cfg{};
@@ -210,7 +228,7 @@ bool NavMesh::Impl::buildTile(rcContext& ctx, const NavGeometry& g, const TileCo
   cfg.bmax[2] = bounds.min.z + static_cast<float>(tz + 1) * tileWorld + static_cast<float>(cfg.borderSize) * cfg.cs;
 
   Heightfield hf(rcAllocHeightfield());
-  if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
+  if (!hf || !rcCreateHeightfield(&ctx, *hf, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return Empty;
   std::vector<int> indices;
   indices.reserve(tris.size() * 3);
   for (int t : tris)
@@ -221,40 +239,38 @@ bool NavMesh::Impl::buildTile(rcContext& ctx, const NavGeometry& g, const TileCo
   rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, g.vertices.data(), nv, indices.data(), nt, areas.data());
   if (nt > 0 &&
       !rcRasterizeTriangles(&ctx, g.vertices.data(), nv, indices.data(), areas.data(), nt, *hf, cfg.walkableClimb))
-    return false;
+    return Empty;
+  const float minTop = static_cast<float>(cfg.minRegionArea) * cfg.cs * cfg.cs;
   for (int i : content.solids)
-    if (!rasterizeSolid(ctx, *hf, g.solids[static_cast<std::size_t>(i)], cfg.walkableClimb)) return false;
+    if (!rasterizeSolid(ctx, *hf, g.solids[static_cast<std::size_t>(i)], minTop, cfg.walkableClimb)) return Empty;
   // Ledges need no filter of their own: erosion keeps the mesh an agent's
   // radius from every drop.
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *hf);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *hf);
 
   Compact chf(rcAllocCompactHeightfield());
-  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return false;
+  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *hf, *chf)) return Empty;
   hf.reset();
-  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
+  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Empty;
   // Monotone partitioning: long polygons where watershed would cut squarer
   // ones, at a third of the cost; paths follow the same corridors.
-  if (!rcBuildRegionsMonotone(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+  if (!rcBuildRegionsMonotone(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return Empty;
 
   Contours cset(rcAllocContourSet());
-  if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
-  if (cset->nconts == 0) return false;
+  if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return Empty;
+  if (cset->nconts == 0) return Empty;
   PolyMesh pmesh(rcAllocPolyMesh());
-  if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return false;
+  if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return Empty;
   // Upright solids have flat tops, which the polygons follow exactly; the
   // detail mesh (heights within polygons) is only needed over triangles.
   DetailMesh dmesh;
   if (!tris.empty()) {
     dmesh.reset(rcAllocPolyMeshDetail());
     if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
-      return false;
+      return Empty;
   }
-  if (pmesh->npolys == 0) return false;
-  if (pmesh->npolys > maxTilePolys || pmesh->nverts >= 0xffff) {
-    overflow = true;
-    return false;
-  }
+  if (pmesh->npolys == 0) return Empty;
+  if (pmesh->npolys > maxTilePolys || pmesh->nverts >= 0xffff) return TileResult::Overflow;
   for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
 
   dtNavMeshCreateParams p{};
@@ -283,7 +299,7 @@ bool NavMesh::Impl::buildTile(rcContext& ctx, const NavGeometry& g, const TileCo
   p.cs = cfg.cs;
   p.ch = cfg.ch;
   p.buildBvTree = true;
-  return dtCreateNavMeshData(&p, &data, &size);
+  return dtCreateNavMeshData(&p, &data, &size) ? TileResult::Built : Empty;
 }
 
 std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBounds& bounds,
@@ -319,24 +335,48 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBo
   m.maxTilePolys = params.maxPolys;
   if (!m.mesh || dtStatusFailed(m.mesh->init(&params))) return fail("the navigation mesh could not be set up");
 
-  rcContext ctx(false);
   const float border = static_cast<float>(std::ceil(settings.agentRadius / settings.cellSize) + 3) * settings.cellSize;
   const float origin[3] = {bounds.min.x, bounds.min.y, bounds.min.z};
   const auto buckets = bucket(geometry, origin, tileWorld, border, tilesX, tilesZ);
+
+  // The tiles with something in them, built on a few threads; they join
+  // the mesh in their order, so the mesh is the same however they ran.
+  struct Job {
+    int tx, tz;
+    unsigned char* data = nullptr;
+    int size = 0;
+    Impl::TileResult result = Impl::TileResult::Empty;
+  };
+  std::vector<Job> jobs;
   for (int tz = 0; tz < tilesZ; ++tz)
-    for (int tx = 0; tx < tilesX; ++tx) {
-      const TileContent& content = buckets[static_cast<std::size_t>(tz * tilesX + tx)];
-      if (content.empty()) continue;
-      unsigned char* data = nullptr;
-      int size = 0;
-      if (!m.buildTile(ctx, geometry, content, tx, tz, data, size)) continue;
-      if (dtStatusFailed(m.mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(data);
-        continue;
-      }
-      ++m.tiles;
+    for (int tx = 0; tx < tilesX; ++tx)
+      if (!buckets[static_cast<std::size_t>(tz * tilesX + tx)].empty()) jobs.push_back({tx, tz});
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      Job& j = jobs[i];
+      j.result = m.buildTile(geometry, buckets[static_cast<std::size_t>(j.tz * tilesX + j.tx)], j.tx, j.tz, j.data,
+                             j.size);
     }
-  if (m.overflow) return fail("a tile holds more polygons than the mesh can name; use larger cells or fewer tiles");
+  };
+  const std::size_t threads =
+      std::min<std::size_t>({jobs.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxBuildThreads});
+  std::vector<std::thread> pool;
+  for (std::size_t i = 1; i < threads; ++i) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+
+  bool overflow = false;
+  for (Job& j : jobs) {
+    overflow |= j.result == Impl::TileResult::Overflow;
+    if (j.result != Impl::TileResult::Built) continue;
+    if (dtStatusFailed(m.mesh->addTile(j.data, j.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+      dtFree(j.data);
+      continue;
+    }
+    ++m.tiles;
+  }
+  if (overflow) return fail("a tile holds more polygons than the mesh can name; use larger cells or fewer tiles");
   if (m.tiles == 0) return fail("nothing inside the bounds is walkable");
 
   m.query = dtAllocNavMeshQuery();

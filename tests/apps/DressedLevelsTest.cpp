@@ -160,7 +160,7 @@ TEST(DressedLevels, GoldenDressings) {
   const Golden golden[] = {
       {"greybox_3d", 1, false, 0x35eeb659eceb2697ull},
       {"greybox_3d", 3, false, 0xcdab7836369f3965ull},
-      {"greybox_2d", 7, true, 0x79c87991722b406full},
+      {"greybox_2d", 7, true, 0x49efeea0f1d39db6ull},
   };
   for (const Golden& g : golden) {
     auto dressingTheme = theme(g.theme);

@@ -2,6 +2,7 @@
 // through scripted pointer input, and its draw calls stay grouped.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -24,6 +27,7 @@ class ViewerFixture : public ::testing::Test {
     input->setScreenSize({1280, 720});
     render = &engine.addSystem<eng::RenderSystem>();
     engine.addSystem<eng::UiSystem>();
+    engine.addSystem<eng::PhysicsWorld>();
     options.seed = 3;
     content::registerGameScenes(engine, options);
     ASSERT_TRUE(engine.scenes().loadScene("LevelViewer"));
@@ -113,4 +117,51 @@ TEST_F(ViewerFixture, LevelCompletesAfterTheViewerIsDestroyed) {
   viewer = nullptr;
   for (int i = 0; i < 50 && !done; ++i) engine.runFrames(1);
   EXPECT_TRUE(laidOut && done);
+}
+
+// Each level gets its navigation mesh; N shows it over the floors and hides
+// it again, and it is drawn from the mesh's own triangles.
+TEST_F(ViewerFixture, TheNavMeshKeyShowsTheLevelsMesh) {
+  ASSERT_TRUE(waitForLevel());
+  ASSERT_NE(viewer->navMesh(), nullptr);
+  ASSERT_TRUE(viewer->navMesh()->hasMesh());
+  auto pressN = [&] {
+    input->pressKey(eng::Key::N);
+    engine.runFrames(1);
+    input->releaseKey(eng::Key::N);
+    engine.runFrames(1);
+  };
+  pressN();
+  ASSERT_TRUE(viewer->navMeshShown());
+  eng::SceneObject* view = engine.find("NavMesh View");
+  ASSERT_NE(view, nullptr);
+  auto* r = view->getComponent<eng::MeshRenderer>();
+  ASSERT_NE(r, nullptr);
+  std::vector<eng::Vec3> points;
+  std::vector<std::uint32_t> indices;
+  viewer->navMesh()->meshTriangles(points, indices);
+  EXPECT_EQ(r->mesh()->indices().size(), indices.size());
+  EXPECT_GT(indices.size(), 300u);
+  pressN();
+  EXPECT_FALSE(viewer->navMeshShown());
+  EXPECT_EQ(engine.find("NavMesh View"), nullptr);  // inactive
+}
+
+// "Drop a ball" (180 .. 330, 80 .. 104 from the top-left corner) drops a
+// ball over the entrance; it falls, rolls off and comes to rest on a floor.
+TEST_F(ViewerFixture, ADroppedBallRollsOnTheLevel) {
+  ASSERT_TRUE(waitForLevel());
+  clickAt(255, 92);
+  eng::SceneObject* ball = engine.find("Ball");
+  ASSERT_NE(ball, nullptr);
+  const eng::Vec3 start = ball->transform().position();
+  EXPECT_GT(start.y, 5);
+  engine.runFrames(600);
+  const eng::Vec3 end = ball->transform().position();
+  EXPECT_NEAR(end.y, 0.6f, 0.1f);  // on a floor (or the entrance pad)
+  EXPECT_GT(std::hypot(end.x - start.x, end.z - start.z), 1.0f);
+  // It goes with the level.
+  clickAt(255, 60);  // next seed
+  ASSERT_TRUE(waitForLevel());
+  EXPECT_EQ(engine.find("Ball"), nullptr);
 }
