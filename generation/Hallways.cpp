@@ -1,6 +1,7 @@
 // Hallways along the graph edges, and the rooms they cross.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -57,8 +58,8 @@ void LevelBuilder_01::closeLCorner(std::size_t vertical, std::size_t horizontal)
 void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
   std::vector<std::size_t> lPairs;  // the first segment of every L
   for (const EdgeNode& e : minimumSpanningTree) {
-    const Room& A = roomList[static_cast<std::size_t>(e.vertexA)];
-    const Room& B = roomList[static_cast<std::size_t>(e.vertexB)];
+    const Room& A = roomAt(e.vertexA);
+    const Room& B = roomAt(e.vertexB);
     const eng::Vec3 mA = A.GetMidPoint(), mB = B.GetMidPoint();
     const int cx = eng::roundToInt((mA.x + mB.x) / 2.0f);
     const int cy = eng::roundToInt((mA.y + mB.y) / 2.0f);
@@ -79,13 +80,15 @@ void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
     }
   }
 
-  levelMinX = 2147483647;
-  levelMaxX = -2147483647;
-  levelMinY = 2147483647;
-  levelMaxY = -2147483647;
+  // The bounds start empty; the connected rooms widen them.
+  constexpr int kNoBound = std::numeric_limits<int>::max();
+  levelMinX = kNoBound;
+  levelMaxX = -kNoBound;
+  levelMinY = kNoBound;
+  levelMaxY = -kNoBound;
   const int n = static_cast<int>(roomColliders.size());
   for (int r = 0; r < n; ++r) {
-    const Room& room = roomList[static_cast<std::size_t>(r)];
+    const Room& room = roomAt(r);
     bool crossed = std::any_of(hallwayList.begin(), hallwayList.end(),
                                [&](const Room& s) { return Room::Intersects(s, room); });
     if (!crossed) continue;
