@@ -1,9 +1,9 @@
 // The Playground: a yard to try the characters in. The player is a greybox
 // soldier on the character motor under the follow camera; around it stand
 // a ramp and a flight of steps up to platforms, crates to push, a pad that
-// lights while something stands on it, robots that come after the player,
-// the eight soldiers and the weapon preview's characters on show, and a
-// dressed level beside the yard.
+// lights while something stands on it, robots that walk after the player
+// over the navigation mesh, the eight soldiers and the weapon preview's
+// characters on show, and a dressed level beside the yard.
 //
 // Controls: W/A/S/D, a gamepad's left stick or the left on-screen stick to
 // move (Left Shift walks); a drag with the right mouse button, the right
@@ -23,8 +23,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/character/CharacterMotor.h"
 #include "engine/character/FollowCameraRig.h"
+#include "engine/character/NavMotor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/nav/AICharacterControl.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -37,7 +41,6 @@
 #include "engine/ui/UiFactory.h"
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
-#include "play/ChaseTarget.h"
 #include "play/MotorUserControl.h"
 #include "play/TriggerLight.h"
 
@@ -49,15 +52,38 @@ using eng::Vec3;
 
 constexpr float kDegToRad = 3.14159265f / 180.0f;
 
-// Starts the level beside the yard when the scene starts.
-class StartLevel : public eng::Behaviour {
+// Starts the level beside the yard when the scene starts, and keeps the
+// navigation mesh over the yard (and, once it is dressed, the level too).
+class LevelAndNavigation : public eng::Behaviour {
  public:
   eng::Ref<LevelManager> manager;
+  eng::Ref<eng::NavMeshSurface> surface;
   int seed = 3;
+
   void start() override {
+    buildOver({-31, -1, -31}, {31, 4, 31});
     if (!manager) return;
+    eng::Ref<LevelAndNavigation> self(this);
+    manager->onLevelGenerationComplete.addListener([self] {
+      if (self) self->levelDressed();
+    });
     manager->seed = seed;
     manager->SetupLevel();
+  }
+
+ private:
+  void levelDressed() {
+    const LevelManager& lm = *manager;
+    const Vec3 o = lm.transform().position();
+    const float w = static_cast<float>(lm.xSize) * lm.tileSizeX, d = static_cast<float>(lm.ySize) * lm.tileSizeY;
+    buildOver({-31, -1, std::min(-31.0f, o.z - lm.tileSizeY)},
+              {std::max(31.0f, o.x + w), 6, std::max(31.0f, o.z + d)});
+  }
+  void buildOver(Vec3 lo, Vec3 hi) {
+    if (!surface) return;
+    surface->center = (lo + hi) * 0.5f;
+    surface->size = hi - lo;
+    surface->buildNavMesh();
   }
 };
 
@@ -156,7 +182,9 @@ eng::SceneObject& buildPlayer(eng::Engine& e) {
   return player;
 }
 
-void buildRobots(eng::Engine& e) {
+// Robots that walk after the player over the navigation mesh, on their
+// motors, with the locomotion the player has.
+void buildRobots(eng::Engine& e, eng::SceneObject& player) {
   const Vec3 at[] = {{7, 0, 16}, {-6, 0, 15}, {1, 0, 18}};
   int i = 0;
   for (const Vec3& p : at) {
@@ -164,9 +192,15 @@ void buildRobots(eng::Engine& e) {
     r.transform().setPosition(p);
     r.transform().setEulerAngles({0, 180, 0});
     buildHumanoid(r, robotDescription(), HumanoidKind::Robot).applyRootMotion = true;
-    r.addComponent<eng::CharacterMotor>();
-    auto& chase = r.addComponent<ChaseTarget>();
-    chase.stopDistance = 2.2f + 0.6f * static_cast<float>(i);
+    auto& motor = r.addComponent<eng::CharacterMotor>();
+    auto& agent = r.addComponent<eng::NavMeshAgent>();
+    agent.speed = 2.6f;
+    agent.radius = 0.45f;
+    agent.height = 1.9f;
+    agent.stoppingDistance = 1.6f + 0.6f * static_cast<float>(i);
+    auto& ai = r.addComponent<eng::AICharacterControl>();
+    eng::moveWithMotor(ai, motor);
+    ai.setTarget(player.transform());
   }
 }
 
@@ -200,7 +234,14 @@ void buildLevel(eng::Engine& e) {
     manager.levelTheme = std::make_shared<const LevelTheme>(std::move(*theme.theme));
   else
     eng::logLine("Theme 'greybox_3d' is refused:\n" + theme.faultText());
-  e.createObject("Level Start").addComponent<StartLevel>().manager = &manager;
+  eng::SceneObject& nav = e.createObject("Navigation");
+  auto& surface = nav.addComponent<eng::NavMeshSurface>();
+  surface.settings.agentRadius = 0.45f;
+  surface.settings.agentHeight = 1.9f;
+  surface.settings.stepHeight = 0.35f;
+  auto& starter = e.createObject("Level Start").addComponent<LevelAndNavigation>();
+  starter.manager = &manager;
+  starter.surface = &surface;
 }
 
 }  // namespace
@@ -221,7 +262,7 @@ void buildPlaygroundScene(eng::Engine& engine) {
   buildYard(engine);
   buildShowcase(engine);
   eng::SceneObject& player = buildPlayer(engine);
-  buildRobots(engine);
+  buildRobots(engine, player);
   buildLevel(engine);
 
   auto& camObj = engine.createObject("Main Camera");

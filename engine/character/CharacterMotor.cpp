@@ -141,6 +141,18 @@ void CharacterMotor::move(Vec3 direction, bool crouch, bool jump) {
   lastMove_ = direction;
 }
 
+void CharacterMotor::moveAtSpeed(Vec3 velocity, bool crouch, bool jump) {
+  const float speed = velocity.length();
+  if (!(speed > 1e-4f) || !std::isfinite(speed)) {
+    move({}, crouch, jump);
+    return;
+  }
+  // Through (0, 0), (walk, 0.5) and (run, 1): the stick that gives the speed.
+  const float walk = std::max(1e-3f, walkSpeed), run = std::max(walk + 1e-3f, runSpeed);
+  const float stick = speed <= walk ? 0.5f * speed / walk : 0.5f + 0.5f * std::min(1.0f, (speed - walk) / (run - walk));
+  move(velocity / speed * stick, crouch, jump);
+}
+
 void CharacterMotor::climbStep(Vec3 horizontal, float dt) {
   const float speed = horizontal.length();
   if (speed < 0.05f || !body_) return;

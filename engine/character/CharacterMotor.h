@@ -47,9 +47,17 @@ class CharacterMotor : public Behaviour, public RootMotionReceiver {
   float crouchHeight = 1.2f;
   float radius = 0.3f;
   float mass = 70;
+  // The speeds the character's locomotion reaches at "Forward" 0.5 and 1
+  // (the greybox humanoid's walk and run), for moveAtSpeed.
+  float walkSpeed = 1.5f;
+  float runSpeed = 4.2f;
 
   // One step of movement; see above.
   void move(Vec3 direction, bool crouch, bool jump);
+  // The same for a velocity (units per second), such as an agent steering
+  // over a navigation mesh: slower than walkSpeed walks slower, up to
+  // runSpeed runs, faster runs flat out.
+  void moveAtSpeed(Vec3 velocity, bool crouch, bool jump);
 
   bool isGrounded() const { return grounded_; }
   bool isCrouching() const { return crouching_; }

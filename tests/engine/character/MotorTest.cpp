@@ -1,5 +1,6 @@
 // The character motor on the real physics (ground check, turning, root
-// motion, steps and walls, jumps, crouching) and the follow-camera rig.
+// motion, steps and walls, jumps, crouching, an AI control walking it over a
+// navigation mesh) and the follow-camera rig.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/character/CharacterMotor.h"
 #include "engine/character/FollowCameraRig.h"
+#include "engine/character/NavMotor.h"
 #include "engine/core/Engine.h"
+#include "engine/nav/AICharacterControl.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -175,6 +180,38 @@ TEST_F(MotorFixture, JumpsFromTheGroundOnlyAndCrouchesUnderALowCeiling) {
   run(0.5f);
   EXPECT_FALSE(motor->isCrouching());
   EXPECT_FLOAT_EQ(motor->capsule()->height, motor->height);
+}
+
+TEST_F(MotorFixture, AnAICharacterControlWalksItOverTheNavigationMeshWithTheSameLocomotion) {
+  solid("Wall", {8, 2, 0.6f}, {0, 1, 4});  // straight between it and the target
+  SceneObject& surfaceObj = engine.createObject("Navigation");
+  auto& surface = surfaceObj.addComponent<NavMeshSurface>();
+  surface.size = {30, 6, 30};
+  surface.settings.agentRadius = 0.35f;
+  ASSERT_TRUE(surface.buildNavMesh());
+  SceneObject& target = engine.createObject("Target");
+  target.transform().setPosition({0, 0, 9});
+  driver->setEnabled(false);
+  auto& agent = character.addComponent<NavMeshAgent>();
+  agent.speed = 2.5f;
+  agent.radius = 0.35f;
+  agent.stoppingDistance = 1;
+  auto& ai = character.addComponent<AICharacterControl>();
+  moveWithMotor(ai, *motor);
+  ai.setTarget(target.transform());
+
+  float mostForward = 0, widest = 0;
+  for (int i = 0; i < 12 * 60; ++i) {
+    engine.runFrames(1);
+    mostForward = std::max(mostForward, animator->getFloat("Forward"));
+    widest = std::max(widest, std::abs(at().x));
+  }
+  // It went round the wall (4 wide either side of it), on its own feet.
+  EXPECT_GT(widest, 3.5f);
+  EXPECT_LT(distance(at(), target.transform().position()), 1.5f);
+  EXPECT_GT(mostForward, 0.55f);  // between a walk (0.5) and a run (1) for 2.5 a second
+  EXPECT_LT(animator->getFloat("Forward"), 0.05f);  // arrived: standing
+  EXPECT_TRUE(motor->isGrounded());
 }
 
 TEST(FollowCameraRig, SwingsBehindTheTargetAtItsTurnSpeedAndNotAtZero) {
