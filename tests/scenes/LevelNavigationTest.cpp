@@ -23,8 +23,12 @@ TEST_F(DressedLevel, AnAgentWalksFromTheEntranceToTheExit) {
   ASSERT_TRUE(dress(3));
   eng::NavMeshSurface* surface = buildLevelNavMesh(*manager);
   ASSERT_NE(surface, nullptr) << testing::PrintToString(log.lines());
-  // The surface goes with the level.
+  // Placed and scaled as the run scene places it, it goes with the level.
   EXPECT_TRUE(surface->transform().isChildOf(manager->transform()));
+  EXPECT_EQ(surface->transform().position(),
+            Vec3(manager->xSize * 0.5f * manager->tileSizeX, 0, manager->ySize * 0.5f * manager->tileSizeY));
+  EXPECT_EQ(surface->transform().lossyScale(),
+            Vec3(static_cast<float>(manager->xSize), 1, static_cast<float>(manager->ySize)));
   eng::SceneObject* exit = exitOf(engine);
   ASSERT_NE(exit, nullptr);
   const Vec3 goal = exit->transform().position();
