@@ -14,6 +14,7 @@
 #include "content/RenderTestScene.h"
 #include "content/TopDownPreviewScene.h"
 #include "content/WeaponPreviewScene.h"
+#include "content/WorldScenes.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -49,18 +50,19 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
 
   // 0: the game's start.
   scenes.addScene("Splash", [](eng::Engine& e) { buildSplashScene(e); });
-  // 1 to 4: the explorable world, whose doors load its scenes by these
-  // indices; each holds its place until its scene exists.
-  for (const char* world : {"Village", "Houses", "Pyramid", "Temple"})
-    scenes.addScene(world, [title = std::string(world)](eng::Engine& e) { buildPlaceholderScene(e, title); });
+  // 1 to 4: the explorable world, whose doors load its scenes by these indices.
+  scenes.addScene("Village", [](eng::Engine& e) { buildVillageScene(e); });
+  scenes.addScene("Houses", [](eng::Engine& e) { buildHouseInteriorsScene(e); });
+  scenes.addScene("Pyramid", [](eng::Engine& e) { buildPyramidScene(e); });
+  scenes.addScene("Temple", [](eng::Engine& e) { buildTempleScene(e); });
   // The front end. The menu takes the level list as far as the build has its scenes.
   scenes.addScene("MainMenu", [levels](eng::Engine& e) { buildMainMenuScene(e, availableIn(*levels, e.scenes())); });
   scenes.addScene("LoadingScreen", [levels](eng::Engine& e) { buildLoadingScene(e, *levels); });
   scenes.addScene("one", [](eng::Engine& e) { buildTestSceneOne(e); });
   scenes.addScene("two", [](eng::Engine& e) { buildTestSceneTwo(e); });
-  // The other scenes of the carousel (the world's start-up scene, the
-  // dungeon run, the top-down preview and the weapon preview come here as
-  // they are built).
+  // The other scenes of the carousel (the dungeon run comes here as it is built).
+  // The world's start-up scene: the persistent manager, which loads the village.
+  scenes.addScene("WorldStart", [](eng::Engine& e) { buildWorldStartScene(e); });
   // A generated 2D level seen from above, with a small character to steer.
   scenes.addScene("TopDownPreview", [options](eng::Engine& e) { buildTopDownPreviewScene(e, options); });
   // The five fighters of the weapon preview with their button panels.

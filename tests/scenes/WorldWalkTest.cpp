@@ -1,0 +1,157 @@
+// The explorable world played headless as a player would walk it: from the
+// start-up scene into the village, through the mansion's door and back out,
+// down the road to the pyramid and back; and through the mansion's stair to
+// the temple, where the lever wakes the statue, and home. The player is
+// steered by a scripted gamepad stick toward each point of a route, through
+// the real character motor, physics, follow camera and doors; each arrival
+// is checked against where the manager must put the player.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "content/GameScenes.h"
+#include "engine/anim/Animator.h"
+#include "engine/math/Quat.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "play/GameManager.h"
+#include "play/LeverLogic.h"
+
+namespace {
+using eng::Quat;
+using eng::Vec3;
+
+struct WorldWalk : gametest::GameFixture {
+  WorldWalk() {
+    engine.addSystem<eng::PhysicsWorld>();
+    input.setScreenSize({1280, 720});
+    content::registerGameScenes(engine, {});
+  }
+
+  int scene() { return engine.scenes().activeScene().buildIndex; }
+  eng::SceneObject& player() { return *engine.findWithTag("Player"); }
+  GameManager& manager() { return *engine.find(GameManager::kObjectName)->getComponent<GameManager>(); }
+
+  // Tilts the scripted stick toward `target` as seen from the main camera.
+  void steerToward(Vec3 target) {
+    const Vec3 p = player().transform().position();
+    Vec3 d{target.x - p.x, 0, target.z - p.z};
+    if (d.length() > 1) d = d.normalized();
+    float h = 0, v = 0;
+    if (eng::Camera* cam = eng::Camera::main()) {
+      const eng::Transform& t = cam->transform();
+      const Vec3 f = Vec3{t.forward().x, 0, t.forward().z}.normalized();
+      const Vec3 r = Vec3{t.right().x, 0, t.right().z}.normalized();
+      h = eng::dot(d, r);
+      v = eng::dot(d, f);
+    }
+    input.setGamepadAxis(0, eng::GamepadAxis::LeftX, h);
+    input.setGamepadAxis(0, eng::GamepadAxis::LeftY, -v);  // the stick's y is positive down
+  }
+  void letGo() {
+    input.setGamepadAxis(0, eng::GamepadAxis::LeftX, 0);
+    input.setGamepadAxis(0, eng::GamepadAxis::LeftY, 0);
+  }
+  // Walks the route, the last point a door, until scene `arriveIn` has
+  // loaded; false when that takes longer than `seconds`.
+  bool walkThrough(const std::vector<Vec3>& route, int arriveIn, float seconds = 45) {
+    std::size_t next = 0;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+      if (scene() == arriveIn) {
+        letGo();
+        run(2);
+        return true;
+      }
+      const Vec3 p = player().transform().position();
+      if (next + 1 < route.size() && eng::distance({p.x, 0, p.z}, {route[next].x, 0, route[next].z}) < 0.8f) ++next;
+      steerToward(route[next]);
+      run();
+    }
+    letGo();
+    ADD_FAILURE() << "still in scene " << scene() << " at " << player().transform().position().x << ", "
+                  << player().transform().position().z << " heading for point " << next;
+    return false;
+  }
+  // The player stands at `at` (height within a few centimetres) facing yaw.
+  void expectArrival(Vec3 at, float yaw, const std::string& where) {
+    const Vec3 p = player().transform().position();
+    EXPECT_NEAR(p.x, at.x, 0.05f) << where;
+    EXPECT_NEAR(p.y, at.y, 0.05f) << where;
+    EXPECT_NEAR(p.z, at.z, 0.05f) << where;
+    const Vec3 f = player().transform().forward();
+    const float heading = std::atan2(f.x, f.z) * 57.2957795f;
+    EXPECT_NEAR(eng::normalizeAngle(heading - yaw + 180) - 180, 0, 3) << where;
+  }
+  void startWorld() {
+    engine.scenes().loadScene("WorldStart");
+    run(3);
+  }
+};
+
+TEST_F(WorldWalk, IntoTheMansionAndOutToThePyramidAndBack) {
+  startWorld();
+  ASSERT_EQ(scene(), GameManager::kVillage);
+  expectArrival({0, 0, -14}, 0, "first arrival, on the village's spawn point");
+  EXPECT_EQ(manager().LastDoor.z, -14);
+
+  // Round the fountain and up the north road into the mansion.
+  ASSERT_TRUE(walkThrough({{6, 0, -6}, {6, 0, 9}, {0, 0, 16}, {0, 0, 22.7f}}, GameManager::kInteriors));
+  const eng::SceneObject* arrival = engine.find("Big_House_Spawn");
+  ASSERT_NE(arrival, nullptr);
+  expectArrival(arrival->transform().position(), 0, "inside the mansion");
+  const Vec3 lastDoor = manager().LastDoor;
+  EXPECT_NEAR(lastDoor.x, 0, 1e-4f);
+  EXPECT_NEAR(lastDoor.z, 22.7f - 2, 1e-4f);
+
+  // Back out through the mansion's door: in front of it, facing out.
+  ASSERT_TRUE(walkThrough({arrival->transform().position() + Vec3{0, 0, -2.5f}}, GameManager::kVillage));
+  expectArrival(lastDoor, 180, "back in front of the mansion");
+
+  // Down the road to the gate, into the desert, and home through its gate.
+  ASSERT_TRUE(walkThrough({{6, 0, 12}, {6, 0, -8}, {0, 0, -20}, {0, 0, -40}}, GameManager::kPyramid));
+  expectArrival(engine.findWithTag("Spawn")->transform().position(), 0, "the pyramid's spawn point");
+  ASSERT_TRUE(walkThrough({{0, 0, -32}}, GameManager::kVillage));
+  expectArrival({0, manager().LastDoor.y, -38}, 0, "in front of the gate to the pyramid");
+  for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+}
+
+TEST_F(WorldWalk, ThroughTheMansionToTheTempleWhereTheLeverWakesTheStatue) {
+  startWorld();
+  ASSERT_TRUE(walkThrough({{6, 0, -6}, {6, 0, 9}, {0, 0, 16}, {0, 0, 22.7f}}, GameManager::kInteriors));
+  const Vec3 lastDoor = manager().LastDoor;
+  // Across the hall to the stair in the north wall.
+  ASSERT_TRUE(walkThrough({{3, 0, 0}, {5.5f, 0, 4}, {5.5f, 0, 6.6f}}, GameManager::kTemple));
+  expectArrival(engine.findWithTag("Spawn")->transform().position(), 0, "the temple's spawn point");
+  EXPECT_EQ(manager().LastDoor.z, lastDoor.z) << "the interiors' door records nothing";
+
+  // Up the stairs to the lever, and E.
+  auto* lever = engine.findObjectOfType<LeverLogic>();
+  ASSERT_NE(lever, nullptr);
+  const Vec3 at = lever->transform().position();
+  const Vec3 route[] = {{0, 0, -8}, {0, 0, -2}, {at.x - 1.5f, 0, at.z - 1.2f}};
+  for (int frame = 0, next = 0; frame < 60 * 30 && !lever->canActivate; ++frame) {
+    const Vec3 p = player().transform().position();
+    if (next < 2 && eng::distance({p.x, 0, p.z}, {route[next].x, 0, route[next].z}) < 0.8f) ++next;
+    steerToward(route[next]);
+    run();
+  }
+  letGo();
+  run(20);
+  ASSERT_TRUE(lever->canActivate) << "the lever's prompt never showed";
+  tapKey(eng::Key::E);
+  EXPECT_TRUE(lever->finish);
+  EXPECT_EQ(plays("lever"), 1);
+  runSeconds(4);
+  auto* statue = engine.find("Statue")->getComponent<eng::Animator>();
+  EXPECT_EQ(statue->currentState().name, "Awake");
+  EXPECT_NE(engine.find("Eyes"), nullptr) << "the statue's eyes are lit";
+
+  // Home through the temple's gate: in front of the mansion, where the player left the village.
+  ASSERT_TRUE(walkThrough({{0, 0, -4}, {0, 0, -18}, {0, 0, -24}}, GameManager::kVillage));
+  expectArrival(lastDoor, 180, "back in front of the mansion");
+}
+
+}  // namespace
