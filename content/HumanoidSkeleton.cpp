@@ -183,7 +183,7 @@ eng::Animator& buildHumanoid(eng::SceneObject& root, const HumanoidDescription& 
     addMeleeWeapon(*bones[static_cast<std::size_t>(eng::HumanBone::RightHand)],
                    *bones[static_cast<std::size_t>(eng::HumanBone::LeftLowerArm)], d);
 
-  auto& animator = root.addComponent<eng::Animator>(humanoidController(kind, d.weapon));
+  auto& animator = root.addComponent<eng::Animator>(humanoidController(kind, d.weapon, d.footstepEvents));
   animator.setAvatar(avatar);
   if (gun) {
     auto& grip = root.addComponent<GunGrip>();
