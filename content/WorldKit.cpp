@@ -37,6 +37,9 @@ using eng::Vec3;
 namespace gb = greybox;
 
 constexpr float kOpenSeconds = 0.6f;
+// Round shapes are faceted: the world is seen by several cameras and drawn
+// on software renderers, and twelve sides read as round at a distance.
+constexpr int kRoundSegments = 12;
 
 eng::Image& fullScreen(SceneObject& parent, const std::string& name, eng::Color c) {
   eng::Image& img = eng::ui::makeImage(parent, name, {}, {}, c);
@@ -116,14 +119,14 @@ SceneObject& prop(eng::Engine& e, const std::string& name, eng::PrimitiveType ty
                   const eng::MaterialHandle& m, Vec3 euler) {
   SceneObject& o = e.createObject(name);
   o.transform().setPositionAndRotation(centre, eng::Quat::euler(euler));
-  gb::addMesh(o, gb::piece({type, size, {}}, m));
+  gb::addMesh(o, gb::piece({type, size, {}}, m, kRoundSegments));
   o.setStatic(true);
   return o;
 }
 
 SceneObject& part(SceneObject& parent, const std::string& name, eng::PrimitiveType type, Vec3 size, Vec3 localCentre,
                   const eng::MaterialHandle& m) {
-  SceneObject& o = gb::addPart(parent, name, gb::piece({type, size, {}}, m));
+  SceneObject& o = gb::addPart(parent, name, gb::piece({type, size, {}}, m, kRoundSegments));
   o.transform().setLocalPosition(localCentre);
   return o;
 }

@@ -11,6 +11,9 @@ class BrightnessEffect : public eng::ImageEffect {
   float _Brightness = 1;
   float _Contrast = 1;
 
+  // At the neutral values the picture is unchanged and the pass is skipped.
+  bool passesThrough() const override { return _Brightness == 1 && _Contrast == 1; }
+
   void SetBrightness(float value) { _Brightness = value; }
   void SetContrast(float value) { _Contrast = value; }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -121,7 +122,26 @@ struct GlRenderer::Impl {
   std::vector<float> instanceData;
   std::vector<std::size_t> groupOffsets;  // first matrix of each group in the instance buffer
   GLuint emptyVao = 0;
-  Target scene, pingPong;
+  // The image effects' targets, one pair per camera image size: cameras of
+  // different sizes in one frame (a map in a corner of the screen) each keep
+  // theirs, instead of one pair being rebuilt at every camera of the frame.
+  struct EffectTargets {
+    Target scene, pingPong;
+  };
+  std::map<std::pair<int, int>, EffectTargets> targets;
+  EffectTargets& targetsFor(int width, int height) {
+    // Sizes left behind by a resized window are let go.
+    constexpr std::size_t kMostSizes = 4;
+    if (targets.size() >= kMostSizes && !targets.count({width, height})) releaseTargets();
+    return targets[{width, height}];
+  }
+  void releaseTargets() {
+    for (auto& [size, t] : targets) {
+      t.scene.release();
+      t.pingPong.release();
+    }
+    targets.clear();
+  }
   std::unordered_map<std::string, EffectProgram> effects;
   std::set<std::string> reported;  // effect problems already logged
 
@@ -209,8 +229,7 @@ GlRenderer::~GlRenderer() {
   for (auto& b : m.batches) freeGeometry(b.vao, b.vbo, b.ibo);
   glDeleteBuffers(1, &m.instanceBuffer);
   glDeleteVertexArrays(1, &m.emptyVao);
-  m.scene.release();
-  m.pingPong.release();
+  m.releaseTargets();
 }
 
 void GlRenderer::prepare(const RenderQueue& queue, bool perObject) {
@@ -250,16 +269,17 @@ void GlRenderer::drawCamera(const CameraDraw& cam, const Environment& env, const
   Impl& m = *impl_;
   // Target and clear.
   if (cam.offscreen) {
-    m.scene.ensure(cam.width, cam.height, true);
+    Target& scene = m.targetsFor(cam.width, cam.height).scene;
+    scene.ensure(cam.width, cam.height, true);
     glDisable(GL_SCISSOR_TEST);
     if (cam.clear != CameraClear::SolidColor) {
       // Start from what the window shows there, as a camera without effects would.
       glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.scene.fbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene.fbo);
       glBlitFramebuffer(cam.x, cam.y, cam.x + cam.width, cam.y + cam.height, 0, 0, cam.width, cam.height,
                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, m.scene.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, scene.fbo);
     glViewport(0, 0, cam.width, cam.height);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -349,16 +369,17 @@ void GlRenderer::applyEffects(const CameraDraw& cam, const std::vector<ImageEffe
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(m.emptyVao);
   glActiveTexture(GL_TEXTURE0);
-  Target* src = &m.scene;
+  Impl::EffectTargets& t = m.targetsFor(cam.width, cam.height);
+  Target* src = &t.scene;
   const std::size_t n = std::max<std::size_t>(effects.size(), 1);
   for (std::size_t i = 0; i < n; ++i) {
     const bool last = i + 1 == n;
-    Target* dst = src == &m.scene ? &m.pingPong : &m.scene;
+    Target* dst = src == &t.scene ? &t.pingPong : &t.scene;
     if (last) {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glViewport(cam.x, cam.y, cam.width, cam.height);
     } else {
-      dst->ensure(cam.width, cam.height, dst == &m.scene);
+      dst->ensure(cam.width, cam.height, dst == &t.scene);
       glBindFramebuffer(GL_FRAMEBUFFER, dst->fbo);
       glViewport(0, 0, cam.width, cam.height);
     }

@@ -32,6 +32,10 @@ class ImageEffect : public Behaviour {
   explicit ImageEffect(std::string shader = "Copy") : shader_(std::move(shader)) {}
 
   const std::string& shader() const { return shader_; }
+  // True while the effect leaves the picture as it is (a brightness and
+  // contrast of 1, say): the camera then skips its pass, and draws straight
+  // to the screen when no other effect is left. Read before the camera draws.
+  virtual bool passesThrough() const { return false; }
   void setShader(std::string name) { shader_ = std::move(name); }
 
   void setFloat(const std::string& name, float value) { floats_[name] = value; }

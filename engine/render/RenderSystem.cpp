@@ -61,7 +61,7 @@ void RenderSystem::renderCamera(Engine& engine, Camera& camera) {
     auto* b = dynamic_cast<Behaviour*>(comp.get());
     if (!b || b->destroyRequested() || !b->isActiveAndEnabled()) continue;
     scripts.emplace_back(b);
-    if (auto* e = dynamic_cast<ImageEffect*>(b)) {
+    if (auto* e = dynamic_cast<ImageEffect*>(b); e && !e->passesThrough()) {
       effects.push_back(e);
       effectRefs.emplace_back(e);
     }
