@@ -29,20 +29,15 @@ namespace gb = greybox;
 // The rooms' places in the scene.
 const Vec3 kMansion{0, 0, 0}, kMedium{60, 0, 0}, kCottage{120, 0, 0};
 
-const world::Look& indoorLook() {
-  static const world::Look look = [] {
-    world::Look l;
-    l.sky = {0.03f, 0.02f, 0.02f, 1};
-    l.ambient = {0.52f, 0.44f, 0.36f, 1};
-    l.sun = {1, 0.86f, 0.66f, 1};
-    l.sunIntensity = 0.75f;
-    l.sunEuler = {65, 25, 0};
-    l.fogStart = 200;
-    l.fogEnd = 400;
-    return l;
-  }();
-  return look;
-}
+const world::Look kIndoorLook{
+    .sky = {0.03f, 0.02f, 0.02f, 1},
+    .ambient = {0.52f, 0.44f, 0.36f, 1},
+    .sun = {1, 0.86f, 0.66f, 1},
+    .sunIntensity = 0.75f,
+    .sunEuler = {65, 25, 0},
+    .fogStart = 200,
+    .fogEnd = 400,
+};
 
 eng::MaterialHandle paint(const std::string& name, Color c, Color glow = {0, 0, 0, 1}) {
   return gb::paint("Interiors/" + name, c, glow);
@@ -195,7 +190,7 @@ void cottage(eng::Engine& e, eng::Animator* fade) {
 }  // namespace
 
 void buildHouseInteriorsScene(eng::Engine& e) {
-  const world::Look& look = indoorLook();
+  const world::Look& look = kIndoorLook;
   world::light(e, look);
   // The scene's own placement of the player, for a start without the
   // manager: inside the mansion's door (the manager moves it on arrival).

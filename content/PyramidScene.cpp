@@ -39,20 +39,15 @@ constexpr float kPz = 34;
 constexpr float kChamberHalfX = 14, kChamberSouth = 21, kChamberNorth = 47, kChamberHeight = 6;
 constexpr float kPitSouth = 31, kPitNorth = 35;
 
-const world::Look& desertLook() {
-  static const world::Look look = [] {
-    world::Look l;
-    l.sky = {0.70f, 0.62f, 0.78f, 1};
-    l.ambient = {0.44f, 0.38f, 0.40f, 1};
-    l.sun = {1, 0.78f, 0.52f, 1};
-    l.sunIntensity = 1.2f;
-    l.sunEuler = {30, 60, 0};
-    l.fogStart = 90;
-    l.fogEnd = 280;
-    return l;
-  }();
-  return look;
-}
+const world::Look kDesertLook{
+    .sky = {0.70f, 0.62f, 0.78f, 1},
+    .ambient = {0.44f, 0.38f, 0.40f, 1},
+    .sun = {1, 0.78f, 0.52f, 1},
+    .sunIntensity = 1.2f,
+    .sunEuler = {30, 60, 0},
+    .fogStart = 90,
+    .fogEnd = 280,
+};
 
 eng::MaterialHandle paint(const std::string& name, Color c, Color glow = {0, 0, 0, 1}) {
   return gb::paint("Pyramid/" + name, c, glow);
@@ -216,7 +211,7 @@ void treasure() {
 }  // namespace
 
 void buildPyramidScene(eng::Engine& e) {
-  const world::Look& look = desertLook();
+  const world::Look& look = kDesertLook;
   world::light(e, look);
   world::arrival(e, "Spawn", "Spawn", {0, 0, -26}, 0);
   const world::Screen screen = world::addPlayerAndScreen(e, {0, 0, -26}, 0, look, "The Pyramid");

@@ -43,20 +43,15 @@ namespace gb = greybox;
 constexpr float kTop = 2.4f;  // the platform's height (eight steps of 0.3)
 const Vec3 kDais{0, kTop, 8};
 
-const world::Look& nightLook() {
-  static const world::Look look = [] {
-    world::Look l;
-    l.sky = {0.10f, 0.18f, 0.24f, 1};
-    l.ambient = {0.30f, 0.40f, 0.45f, 1};
-    l.sun = {0.65f, 0.78f, 1.0f, 1};
-    l.sunIntensity = 0.8f;
-    l.sunEuler = {55, 150, 0};
-    l.fogStart = 25;
-    l.fogEnd = 110;
-    return l;
-  }();
-  return look;
-}
+const world::Look kNightLook{
+    .sky = {0.10f, 0.18f, 0.24f, 1},
+    .ambient = {0.30f, 0.40f, 0.45f, 1},
+    .sun = {0.65f, 0.78f, 1.0f, 1},
+    .sunIntensity = 0.8f,
+    .sunEuler = {55, 150, 0},
+    .fogStart = 25,
+    .fogEnd = 110,
+};
 
 eng::MaterialHandle paint(const std::string& name, Color c, Color glow = {0, 0, 0, 1}) {
   return gb::paint("Temple/" + name, c, glow);
@@ -219,7 +214,7 @@ void crystals() {
 }  // namespace
 
 void buildTempleScene(eng::Engine& e) {
-  const world::Look& look = nightLook();
+  const world::Look& look = kNightLook;
   world::light(e, look);
   world::arrival(e, "Spawn", "Spawn", {0, 0, -18}, 0);
   const world::Screen screen = world::addPlayerAndScreen(e, {0, 0, -18}, 0, look, "The Temple");

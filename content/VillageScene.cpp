@@ -43,20 +43,15 @@ namespace gb = greybox;
 
 constexpr float kHalf = 60;  // the valley runs from -60 to 60 each way
 
-const world::Look& villageLook() {
-  static const world::Look look = [] {
-    world::Look l;
-    l.sky = {0.56f, 0.74f, 0.93f, 1};
-    l.ambient = {0.46f, 0.48f, 0.50f, 1};
-    l.sun = {1, 0.95f, 0.82f, 1};
-    l.sunIntensity = 1.05f;
-    l.sunEuler = {48, -30, 0};
-    l.fogStart = 70;
-    l.fogEnd = 240;
-    return l;
-  }();
-  return look;
-}
+const world::Look kVillageLook{
+    .sky = {0.56f, 0.74f, 0.93f, 1},
+    .ambient = {0.46f, 0.48f, 0.50f, 1},
+    .sun = {1, 0.95f, 0.82f, 1},
+    .sunIntensity = 1.05f,
+    .sunEuler = {48, -30, 0},
+    .fogStart = 70,
+    .fogEnd = 240,
+};
 
 void ground() {
   eng::Engine& e = eng::engine();
@@ -315,7 +310,7 @@ void map(eng::SceneObject& player) {
 }  // namespace
 
 void buildVillageScene(eng::Engine& e) {
-  const world::Look& look = villageLook();
+  const world::Look& look = kVillageLook;
   world::light(e, look);
   // The first arrival point, south of the plaza facing the fountain.
   world::arrival(e, "Spawn", "Spawn", {0, 0, -14}, 0);
