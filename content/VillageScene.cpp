@@ -220,10 +220,12 @@ void trees() {
 void clouds() {
   eng::Engine& e = eng::engine();
   const auto white = gb::paint("Village/cloud", {0.98f, 0.98f, 1.0f, 1}, {0.35f, 0.35f, 0.38f, 1});
+  // Fliers drift toward -x for ever: the clouds queue far to the east,
+  // beyond the fog, so that new ones keep drifting over the valley.
   eng::Random rng(9);
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < 16; ++i) {
     SceneObject& c = e.createObject("Cloud");
-    c.transform().setPosition({rng.range(-90.0f, 110.0f), rng.range(32.0f, 44.0f), rng.range(-70.0f, 80.0f)});
+    c.transform().setPosition({rng.range(-90.0f, 560.0f), rng.range(32.0f, 44.0f), rng.range(-70.0f, 80.0f)});
     const float s = rng.range(8.0f, 16.0f);
     world::part(c, "Puff", PrimitiveType::Sphere, {s, s * 0.28f, s * 0.5f}, {}, white);
     world::part(c, "Puff", PrimitiveType::Sphere, {s * 0.6f, s * 0.3f, s * 0.4f}, {s * 0.2f, s * 0.08f, 0.5f}, white);
