@@ -5,6 +5,7 @@
 
 #include "content/CameraEffects.h"
 #include "content/DressedLevelScene.h"
+#include "content/DungeonRunScene.h"
 #include "content/FrontEndScenes.h"
 #include "content/GameConfig.h"
 #include "content/LevelList.h"
@@ -60,9 +61,11 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
   scenes.addScene("LoadingScreen", [levels](eng::Engine& e) { buildLoadingScene(e, *levels); });
   scenes.addScene("one", [](eng::Engine& e) { buildTestSceneOne(e); });
   scenes.addScene("two", [](eng::Engine& e) { buildTestSceneTwo(e); });
-  // The other scenes of the carousel (the dungeon run comes here as it is built).
+  // The other scenes of the carousel.
   // The world's start-up scene: the persistent manager, which loads the village.
   scenes.addScene("WorldStart", [](eng::Engine& e) { buildWorldStartScene(e); });
+  // A generated level to fight through, one level deeper at each exit.
+  scenes.addScene("DungeonRun", [options](eng::Engine& e) { buildDungeonRunScene(e, options); });
   // A generated 2D level seen from above, with a small character to steer.
   scenes.addScene("TopDownPreview", [options](eng::Engine& e) { buildTopDownPreviewScene(e, options); });
   // The five fighters of the weapon preview with their button panels.
