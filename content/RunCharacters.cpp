@@ -104,7 +104,7 @@ void registerRunTemplates() {
   lib.add("RunRobot", buildRobot);
   lib.add("RobotWreck", buildWreck);
 
-  const greybox::Piece spark = greybox::piece({eng::PrimitiveType::Sphere, {0.35f, 0.35f, 0.08f}, {0, 0, 0.04f}},
+  const greybox::Piece spark = greybox::piece({eng::PrimitiveType::Sphere, {0.22f, 0.22f, 0.05f}, {0, 0, 0.03f}},
                                               greybox::paint("Hit Spark", {1, 0.85f, 0.4f, 1}, {1, 0.6f, 0.2f, 1}));
   lib.add("HitSpark", [spark](eng::SceneObject& root) { greybox::addMesh(root, spark); });
 
