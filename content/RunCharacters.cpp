@@ -116,7 +116,7 @@ eng::FollowCameraRig& addFollowCamera(eng::Engine& engine, eng::SceneObject& pla
   auto& cam = camObj.addComponent<eng::Camera>();
   cam.fieldOfView = 55;
   cam.nearClipPlane = 0.1f;
-  cam.farClipPlane = 400;
+  cam.farClipPlane = 160;  // the fog has hidden everything by then
   auto& rig = camObj.addComponent<eng::FollowCameraRig>();
   rig.target = &player;
   rig.turnSpeed = 5;
