@@ -45,11 +45,7 @@ void buildDungeonRunScene(eng::Engine& engine, const GameOptions& options) {
   auto& levelObj = engine.createObject("LevelManager");
   auto& manager = levelObj.addComponent<LevelManager>();
   levelObj.addComponent<LevelBuilder_01>();
-  ThemeLoadResult theme = loadGameTheme("greybox_3d");
-  if (theme.ok())
-    manager.levelTheme = std::make_shared<const LevelTheme>(std::move(*theme.theme));
-  else
-    eng::logLine("Theme 'greybox_3d' is refused:\n" + theme.faultText());
+  manager.levelTheme = loadGameThemeOrLog("greybox_3d");
 
   eng::SceneObject* player = eng::templates().instantiate("Player");
   eng::FollowCameraRig& rig = addFollowCamera(engine, *player);

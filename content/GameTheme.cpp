@@ -5,6 +5,7 @@
 
 #include "content/GreyboxTemplates.h"
 #include "dressing/LevelTheme.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 
 namespace content {
@@ -46,6 +47,13 @@ ThemeLoadResult loadGameTheme(const std::string& nameOrPath) {
     return refused;
   }
   return loadTheme(contentDir() / "themes" / (nameOrPath + ".json"), options);
+}
+
+std::shared_ptr<const LevelTheme> loadGameThemeOrLog(const std::string& nameOrPath) {
+  ThemeLoadResult r = loadGameTheme(nameOrPath);
+  if (r.ok()) return std::make_shared<const LevelTheme>(std::move(*r.theme));
+  eng::logLine("Theme '" + nameOrPath + "' is refused:\n" + r.faultText());
+  return nullptr;
 }
 
 bool themeIsFlat(const LevelTheme& theme) {

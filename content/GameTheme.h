@@ -2,6 +2,7 @@
 // The game's themes: found by name among the theme files of content/, or
 // read from any file, and checked against the greybox template library.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "dressing/ThemeLoader.h"
@@ -21,6 +22,9 @@ bool isThemePath(const std::string& nameOrPath);
 // greybox templates are registered first. A name may hold only letters,
 // digits, '_' and '-'; anything else is refused with a fault.
 ThemeLoadResult loadGameTheme(const std::string& nameOrPath);
+// The same for a scene's builder: the theme, or nullptr after a log line
+// that names it and its faults (the scene then stands without a level).
+std::shared_ptr<const LevelTheme> loadGameThemeOrLog(const std::string& nameOrPath);
 
 // True when the theme is made for the flat (2D) layout: it names templates
 // and every one of them is a flat greybox template. The scenes lay a level

@@ -4,10 +4,11 @@
 
 #include "content/GreyboxKit.h"
 #include "content/HumanoidCast.h"
-#include "content/HumanoidGunGrip.h"
+#include "play/GunGrip.h"
 #include "engine/anim/Animator.h"
 #include "engine/character/CharacterMotor.h"
 #include "engine/character/FollowCameraRig.h"
+#include "engine/character/NavMotor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
 #include "engine/nav/AICharacterControl.h"
@@ -43,7 +44,7 @@ void buildPlayer(eng::SceneObject& root) {
   root.setLayer(eng::layers::IgnoreRaycast);
   buildSoldier(root, chosenSoldier());
   // The aim and look IK holds the gun instead of the humanoid's own grip.
-  if (auto* grip = root.getComponent<HumanoidGunGrip>()) grip->setEnabled(false);
+  if (auto* grip = root.getComponent<GunGrip>()) grip->setEnabled(false);
   root.addComponent<eng::CharacterMotor>();
 
   auto& shooter = root.addComponent<CharacterController>();
@@ -67,25 +68,16 @@ void buildPlayer(eng::SceneObject& root) {
   root.addComponent<PlayerVitals>();
 }
 
-// The robots jog (three quarters of a run) at the agent's full speed.
-constexpr float kRobotPace = 0.75f;
-
 void buildRobot(eng::SceneObject& root) {
   root.setTag("Enemy1");
-  buildHumanoid(root, robotDescription(), HumanoidKind::Robot);
+  buildHumanoid(root, robotDescription(), HumanoidKind::Robot).applyRootMotion = true;
   auto& motor = root.addComponent<eng::CharacterMotor>();
   auto& agent = root.addComponent<eng::NavMeshAgent>();
-  agent.updatePosition = false;
-  agent.updateRotation = false;
+  agent.speed = 2.8f;  // a jog: the player can outrun them
   agent.radius = 0.45f;
   agent.height = 1.8f;
-  agent.stoppingDistance = 1.2f;
-  auto& ai = root.addComponent<eng::AICharacterControl>();
-  eng::Ref<eng::CharacterMotor> m(motor);
-  const float speed = agent.speed;
-  ai.setMover([m, speed](Vec3 move) {
-    if (m) m->move(move * (kRobotPace / speed), false, false);
-  });
+  agent.stoppingDistance = 1.2f;  // within striking reach
+  eng::moveWithMotor(root.addComponent<eng::AICharacterControl>(), motor);
   root.addComponent<Health>();
   root.addComponent<RobotAttack>();
   root.addComponent<RobotReactions>().wreck = "RobotWreck";

@@ -82,11 +82,7 @@ void buildTopDownPreviewScene(eng::Engine& engine, const GameOptions& options) {
   auto& manager = levelObj.addComponent<LevelManager>();
   levelObj.addComponent<LevelBuilder_01>();
   manager.is2D = true;
-  ThemeLoadResult theme = loadGameTheme("greybox_2d");
-  if (theme.ok())
-    manager.levelTheme = std::make_shared<const LevelTheme>(std::move(*theme.theme));
-  else
-    eng::logLine("Theme 'greybox_2d' is refused:\n" + theme.faultText());
+  manager.levelTheme = loadGameThemeOrLog("greybox_2d");
 
   const GenerationOverlayUi overlay = buildGenerationOverlay(engine);
   buildRunSticks(engine);
