@@ -1,0 +1,34 @@
+#pragma once
+// The arena's heads-up lines: the level number, how far the waves have come
+// (or, in a level whose enemies stand from the start, how many are left) and
+// the coins picked up of those the arena holds, with a chime for each one.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+
+class GM;
+class TakeCoin;
+class WinLevel;
+
+class ArenaHud : public eng::Behaviour {
+ public:
+  eng::Ref<GM> rules;      // a wave level
+  eng::Ref<WinLevel> win;  // a level named by its number
+  eng::Ref<TakeCoin> taker;
+  int coinsInLevel = 0;
+  eng::Ref<eng::Text> levelLabel, waveLabel, coinLabel;
+  eng::Ref<eng::AudioSource> chime;
+
+  void update() override;
+
+ private:
+  int coinsShown_ = 0;
+};
+
+// On the end-of-level panel: while it is shown, every enemy left standing
+// (an "Enemy1" object with Health) falls, so nothing fights on behind it.
+class EnemiesFallOnFinish : public eng::Behaviour {
+ public:
+  void update() override;
+};
