@@ -67,6 +67,16 @@ int run(int argc, char** argv) {
   std::vector<std::string> keyPresses;
   app.add_option("--key", keyPresses,
                  "Scripted key press FRAME:KEY (e.g. 30:Down, 40:Return), released a frame later; repeatable");
+  int level = 0;
+  auto* levelOpt = app.add_option("--level", level,
+                                  "Play the arena levels as level N: stored as the chosen level, as the level list does")
+                       ->transform(cli::integerRange(1, std::numeric_limits<int>::max()));
+  app.add_flag("--autoplay", options.autoplay, "A scripted player fights the arena levels (demonstrations, screenshots)");
+  float frameTime = 0;
+  app.add_option("--frame-time", frameTime,
+                 "Advance the game this many seconds a frame instead of by the real time (recordings, screenshots)")
+      ->transform(cli::decimalNumber())
+      ->check(CLI::Range(0.001f, 1.0f));
   bool listScenes = false;
   app.add_flag("--list-scenes", listScenes, "Print the build list (index and name, one scene a line) and exit");
   app.footer("Exit codes: 0 done, 1 the run failed (no screenshot), 2 refused: a bad argument, no window or\n"
@@ -99,6 +109,7 @@ int run(int argc, char** argv) {
 
   try {
     eng::openSettings(dataDir);
+    if (levelOpt->count()) eng::settings().setInt("actoual_level", level);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "game: %s\n", e.what());
     return kRefused;
@@ -219,7 +230,8 @@ int run(int argc, char** argv) {
     if (!screenshot.empty() && i == total - 1) render->requestScreenshot(screenshot);
     auto start = Clock::now();
     engine.frame(delta);
-    delta = static_cast<float>(measure(start) / 1000.0);
+    const float took = static_cast<float>(measure(start) / 1000.0);
+    delta = frameTime > 0 ? frameTime : took;
   }
   if (stats) reporter.finish();
 

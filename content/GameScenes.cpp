@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ArenaScene.h"
 #include "content/CameraEffects.h"
 #include "content/DressedLevelScene.h"
 #include "content/DungeonRunScene.h"
@@ -74,9 +75,8 @@ void registerGameScenes(eng::Engine& engine, const GameOptions& options) {
   scenes.addScene("Playground", [](eng::Engine& e) { buildPlaygroundScene(e); });
   // The generator, the dressing and the renderer together: fly through a level.
   scenes.addScene("LevelViewer", [options](eng::Engine& e) { buildLevelViewerScene(e, options); });
-  // The arena levels of the level list: stand-ins until the arena rules exist.
-  for (int n = 1; n <= 5; ++n)
-    scenes.addScene("Level" + std::to_string(n), [n](eng::Engine& e) { buildArenaStandIn(e, n); });
+  // The arena levels of the level list.
+  registerArenaScenes(engine, *levels, options.autoplay);
 
   // Tools and test scenes: an empty scene, a greybox yard for the renderer,
   // and one dressed level from above (and from near its entrance).

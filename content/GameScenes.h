@@ -10,6 +10,7 @@ struct GameOptions {
   int seed = 0;
   bool seedGiven = false;
   const char* theme = nullptr;  // theme name or file for the level scenes
+  bool autoplay = false;        // a scripted player fights the arena levels
 };
 
 // Adds every scene of the game to the engine's build list.

@@ -25,6 +25,11 @@ std::string LevelExit::nextScene() const {
   return levelScenes[static_cast<std::size_t>(next - 1)];
 }
 
+void LevelExit::start() {
+  // The level's rules have read its number by now: they start first.
+  if (eng::SceneObject* b = nextButton.get(); b && nextScene().empty()) b->setActive(false);
+}
+
 void LevelExit::NextLevel() {
   const std::string scene = nextScene();
   if (scene.empty()) return;

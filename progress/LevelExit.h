@@ -9,6 +9,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 
 class LevelExit : public eng::Behaviour {
  public:
@@ -18,12 +20,15 @@ class LevelExit : public eng::Behaviour {
   // Leaves for a scene: the scene's screen fader, wired by the designer;
   // with no listener the scene is loaded at once.
   eng::Event<const std::string&> fadeIntoScene;
+  // The next-level button: hidden at start when there is no level after this one.
+  eng::Ref<eng::SceneObject> nextButton;
 
   // The level being played: GM's level, or the number of a level named by it.
   int currentLevel() const;
   // The scene of the level after this one, empty when there is none.
   std::string nextScene() const;
 
+  void start() override;
   void NextLevel();
   void Retry();
   void Menu();

@@ -77,6 +77,7 @@ TEST_F(Rated, TheRatingFollowsThePlayAndHoldsOnceThePanelShows) {
 // five levels, the fourth locked.
 struct Exits : gametest::GameFixture {
   LevelExit* exit = nullptr;
+  eng::SceneObject* button = nullptr;
   std::vector<std::string> faded;
 
   Exits() {
@@ -95,6 +96,8 @@ struct Exits : gametest::GameFixture {
     exit = &manager.addComponent<LevelExit>();
     exit->levelScenes = {"Level1", "Level2", "Level3", "", "Level5"};
     exit->fadeIntoScene.addListener([this](const std::string& s) { faded.push_back(s); });
+    button = &e.createObject("Next level");
+    exit->nextButton = button;
   }
   void play(const std::string& scene, int level) {
     store().setInt("actoual_level", level);
@@ -106,6 +109,7 @@ struct Exits : gametest::GameFixture {
 
 TEST_F(Exits, NextLevelStartsTheFollowingLevelOfTheListAsItsButtonWould) {
   play("Level2", 2);
+  EXPECT_TRUE(button->activeSelf());
   const int requests = ads.showRequests();
   exit->NextLevel();
   EXPECT_EQ(store().getInt("actoual_level"), 3);
@@ -125,6 +129,7 @@ TEST_F(Exits, ThereIsNoNextLevelAfterALockedOrTheLastOne) {
     store().deleteKey("sceneToLoad");
     const int requests = ads.showRequests();
     EXPECT_EQ(exit->nextScene(), "");
+    EXPECT_FALSE(button->activeSelf()) << "no next-level button";
     exit->NextLevel();
     EXPECT_EQ(store().getInt("actoual_level"), c.level);
     EXPECT_FALSE(store().hasKey("sceneToLoad"));
