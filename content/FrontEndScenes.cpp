@@ -1,21 +1,13 @@
 #include "content/FrontEndScenes.h"
 
-#include <cmath>
-#include <vector>
-
 #include "content/CameraEffects.h"
-#include "content/GreyboxKit.h"
 #include "content/LevelList.h"
-#include "content/LevelSceneKit.h"
 #include "content/Pictures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/menu/LoadingScreen.h"
 #include "engine/menu/MenuWidgets.h"
-#include "engine/menu/ScreenFader.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -30,7 +22,6 @@ namespace {
 
 using eng::SceneObject;
 namespace menu = eng::menu;
-namespace gb = greybox;
 
 SceneObject& camera(eng::Engine& e, eng::Vec3 at, eng::Vec3 euler, eng::Color background) {
   auto& cam = e.createObject("Main Camera");
@@ -99,46 +90,6 @@ void buildLoadingScene(eng::Engine& e, const LevelList& levels) {
 
 void buildTestSceneOne(eng::Engine& e) { testScene(e, "Scene one", {0.20f, 0.26f, 0.38f, 1}, true); }
 void buildTestSceneTwo(eng::Engine& e) { testScene(e, "Scene two", {0.36f, 0.24f, 0.22f, 1}, false); }
-
-void buildArenaStandIn(eng::Engine& e, int level) {
-  const eng::Color sky{0.55f, 0.66f, 0.80f, 1};
-  auto& env = e.createObject("Render Settings").addComponent<eng::RenderSettings>();
-  env.environment.ambientLight = {0.42f, 0.42f, 0.46f, 1};
-  env.environment.fog = true;
-  env.environment.fogColor = sky;
-  env.environment.fogStartDistance = 30;
-  env.environment.fogEndDistance = 90;
-  auto& sun = e.createObject("Directional Light");
-  sun.transform().setEulerAngles({50, -35, 0});
-  sun.addComponent<eng::Light>(eng::Color{1, 0.95f, 0.85f, 1}, 1.0f);
-  camera(e, {0, 10, -25}, {21, 0, 0}, sky);
-
-  // The arena: a sand floor inside a ring of wall blocks, pillars, a gate.
-  const float tint = 0.06f * static_cast<float>((level - 1) % 5);
-  auto& arena = e.createObject("Arena");
-  arena.setStatic(true);
-  const auto sand = gb::paint("Arena sand " + std::to_string(level), {0.80f - tint, 0.70f, 0.48f + tint, 1});
-  const auto wall = gb::paint("Arena wall", {0.58f, 0.52f, 0.44f, 1});
-  gb::addPart(arena, "Floor", gb::piece({eng::PrimitiveType::Cylinder, {28, 0.2f, 28}, {0, -0.1f, 0}}, sand));
-  for (int i = 0; i < 24; ++i) {
-    const float a = static_cast<float>(i) * 6.2831853f / 24;
-    if (i == 18) continue;  // the gate, nearest the camera
-    SceneObject& block = gb::addPart(arena, "Wall", gb::piece({eng::PrimitiveType::Box, {3.7f, 3, 1}, {0, 1.5f, 0}}, wall));
-    block.transform().setLocalPosition({14 * std::cos(a), 0, 14 * std::sin(a)});
-    block.transform().setLocalEulerAngles({0, 90 - a * 57.29578f, 0});
-  }
-  for (float x : {-6.0f, 6.0f})
-    for (float z : {-3.0f, 6.0f})
-      gb::addPart(arena, "Pillar", gb::piece({eng::PrimitiveType::Cylinder, {1.2f, 5, 1.2f}, {x, 2.5f, z}}, wall));
-
-  addChosenSoldier(e, {0, 0, -9}, {2.5f, 0, -11});
-  addPauseMenu(e);
-  SceneObject& hud = canvas(e, "HUD");
-  menu::label(hud, "Level", "Level " + std::to_string(level), {-470, 320}, {300, 40}, 26).bold = true;
-  menu::label(hud, "Note", "Stand-in arena: the waves come with the arena rules", {0, -320}, {900, 30}, 16).color =
-      {0.15f, 0.13f, 0.10f, 1};
-  menu::buildScreenFader(hud, 0.5f);
-}
 
 void buildPlaceholderScene(eng::Engine& e, const std::string& title) {
   eng::logLine("Scene '" + title + "' is not built yet; its place in the build list is held");

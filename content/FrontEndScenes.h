@@ -1,7 +1,7 @@
 #pragma once
 // The front end's smaller scenes: the splash screen, the loading scene, the
-// two test scenes "one" and "two", the stand-in arenas, and the placeholders
-// that hold the explorable world's build indices until its scenes exist.
+// two test scenes "one" and "two", and the placeholders that hold the
+// explorable world's build indices until its scenes exist.
 #include <string>
 
 namespace eng {
@@ -20,9 +20,6 @@ void buildLoadingScene(eng::Engine& engine, const LevelList& levels);
 // "one" and "two": each names itself and offers the other and the menu.
 void buildTestSceneOne(eng::Engine& engine);
 void buildTestSceneTwo(eng::Engine& engine);
-// A small arena for level `level` (1, 2, ...): the chosen soldier at the
-// gate, the pause menu, and a note that its waves come with the arena rules.
-void buildArenaStandIn(eng::Engine& engine, int level);
 // A scene that says `title` is not built yet and leads back to the menu.
 void buildPlaceholderScene(eng::Engine& engine, const std::string& title);
 
