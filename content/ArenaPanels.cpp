@@ -76,14 +76,15 @@ eng::Image& darkBox(SceneObject& parent, const std::string& name, Vec2 at, Vec2 
 
 ArenaHudParts buildArenaHud(SceneObject& canvas) {
   ArenaHudParts hud;
-  SceneObject& box = darkBox(canvas, "Arena HUD", {-480, 300}, {300, 110}).sceneObject();
-  hud.level = &menu::label(box, "Level", "", {0, 34}, {280, 30}, 24);
+  SceneObject& box = darkBox(canvas, "Arena HUD", {-480, 288}, {300, 134}).sceneObject();
+  hud.level = &menu::label(box, "Level", "", {0, 46}, {280, 30}, 24);
   hud.level->bold = true;
-  hud.wave = &menu::label(box, "Wave", "", {0, 4}, {280, 26}, 18);
-  hud.coins = &menu::label(box, "Coins", "", {0, -22}, {280, 24}, 16);
+  hud.wave = &menu::label(box, "Wave", "", {0, 16}, {280, 26}, 18);
+  hud.health = &menu::label(box, "Health", "", {0, -10}, {280, 24}, 16);
+  hud.coins = &menu::label(box, "Coins", "", {0, -34}, {280, 24}, 16);
   hud.coins->color = {1.0f, 0.85f, 0.35f, 1};
-  menu::label(box, "Rating caption", "Rating", {-104, -44}, {70, 20}, 13).color = menu::style::dim;
-  hud.rating = &eng::ui::makeSlider(box, "Rating", {30, -44}, {190, 12}, 0, 10);
+  menu::label(box, "Rating caption", "Rating", {-104, -56}, {70, 20}, 13).color = menu::style::dim;
+  hud.rating = &eng::ui::makeSlider(box, "Rating", {30, -56}, {190, 12}, 0, 10);
   hud.rating->interactable = false;
   hud.rating->fillColor = menu::style::accent;
   hud.rating->setValue(10);

@@ -20,6 +20,7 @@ struct ArenaHudParts {
   eng::Text* level = nullptr;
   eng::Text* wave = nullptr;
   eng::Text* coins = nullptr;
+  eng::Text* health = nullptr;
   eng::Slider* rating = nullptr;  // the score's source, 0 to 10
   eng::AudioSource* chime = nullptr;
 };

@@ -11,9 +11,8 @@
 #include "content/LevelList.h"
 #include "content/HumanoidCast.h"
 #include "content/LevelSceneKit.h"
+#include "content/RunCharacters.h"
 #include "content/SoldierBanner.h"
-#include "engine/anim/Animator.h"
-#include "engine/character/CharacterMotor.h"
 #include "engine/character/FollowCameraRig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
@@ -33,14 +32,13 @@
 #include "frontend/ChoiseCharcter.h"
 #include "frontend/Fader.h"
 #include "play/CharacterController.h"
-#include "play/PointerAim.h"
 #include "play/PlayerVitals.h"
 #include "progress/ArenaAutopilot.h"
 #include "progress/ArenaHud.h"
 #include "progress/Coins.h"
 #include "progress/EnemyWaves.h"
 #include "progress/GM.h"
-#include "progress/LevelExit.h"
+#include "progress/ArenaExits.h"
 #include "progress/LevelRating.h"
 #include "progress/WinLevel.h"
 
@@ -213,29 +211,13 @@ void buildGround(eng::Engine& e, const ArenaDesign& d, const Look& look) {
   surface.buildNavMesh();
 }
 
-// The player: the chosen soldier on the character motor with the shooter
-// controller and mouse aim, its hit points and the coin pick-up.
-SceneObject& buildPlayer(eng::Engine& e) {
-  SceneObject& player = e.createObject("Player");
-  player.setTag("Player");
-  player.transform().setPosition(arena::kPlayerStart);
-  std::string soldier = eng::settings().getString("CurrentSelectedCharacter", "infantry");
-  if (!findSoldier(soldier)) soldier = "infantry";
-  buildSoldier(player, soldier);
-  player.getComponent<eng::Animator>()->applyRootMotion = true;
-  player.addComponent<eng::CharacterMotor>();
-  auto& shooter = player.addComponent<CharacterController>();
-  auto part = [&player](const char* name) -> SceneObject* {
-    eng::Transform* t = player.transform().find(name);
-    return t ? &t->sceneObject() : nullptr;
-  };
-  shooter.gunHolder = part("GunHolder");
-  shooter.barrel = part("Barrel");
-  shooter.muzzleFlash = part("MuzzleFlash");
-  player.addComponent<PointerAim>().aimFrom = &player;
-  player.addComponent<PlayerVitals>();
-  player.addComponent<TakeCoin>();
-  return player;
+// The player: the game's one player (the chosen soldier, armed, on the
+// character motor), with the coin pick-up.
+SceneObject& buildPlayer() {
+  registerRunTemplates();
+  SceneObject* player = eng::templates().instantiate("Player", arena::kPlayerStart, eng::Quat{});
+  player->addComponent<TakeCoin>();
+  return *player;
 }
 
 // The chosen soldier's banners on either side of the north gate: the
@@ -254,21 +236,9 @@ void buildSoldierBanners(eng::Engine& e) {
 }
 
 void buildCamera(eng::Engine& e, const Look& look, SceneObject& player) {
-  auto& cam = e.createObject("Main Camera");
-  cam.setTag("MainCamera");
-  auto& camera = cam.addComponent<eng::Camera>();
-  camera.fieldOfView = 55;
-  camera.nearClipPlane = 0.1f;
-  camera.farClipPlane = 300;
-  camera.backgroundColor = look.sky;
-  auto& rig = cam.addComponent<eng::FollowCameraRig>();
-  rig.target = &player;
-  rig.turnSpeed = 5;
-  rig.distance = 4.6f;
-  rig.height = 2.1f;
-  rig.pitch = 20;
-  rig.sideOffset = 0.8f;
-  if (auto* shooter = player.getComponent<CharacterController>()) shooter->camScript = &rig;
+  eng::FollowCameraRig& rig = addFollowCamera(e, player);
+  SceneObject& cam = rig.sceneObject();
+  cam.getComponent<eng::Camera>()->backgroundColor = look.sky;
   addScreenEffects(cam);
 }
 
@@ -281,7 +251,7 @@ void buildArenaScene(eng::Engine& e, const ArenaDesign& d, const std::vector<std
   environment(e, look);
   buildGround(e, d, look);
   buildSoldierBanners(e);
-  SceneObject& player = buildPlayer(e);
+  SceneObject& player = buildPlayer();
   if (autoplay) player.addComponent<ArenaAutopilot>();
   buildCamera(e, look, player);
 
@@ -326,20 +296,22 @@ void buildArenaScene(eng::Engine& e, const ArenaDesign& d, const std::vector<std
   lines.win = win;
   lines.taker = &taker;
   lines.coinsInLevel = static_cast<int>(d.coins.size());
+  lines.vitals = &vitals;
+  lines.healthLabel = hud.health;
   lines.levelLabel = hud.level;
   lines.waveLabel = hud.wave;
   lines.coinLabel = hud.coins;
   lines.chime = hud.chime;
 
   // The ways out, through the screen fader.
-  auto& exit = manager.addComponent<LevelExit>();
+  auto& exit = manager.addComponent<ArenaExits>();
   exit.levelScenes = levelScenes;
   SceneObject& fader = eng::menu::buildScreenFader(ui, 0.5f);
   auto& fade = fader.addComponent<Fader>();
   exit.fadeIntoScene.addListener([ref = eng::Ref<Fader>(fade)](const std::string& scene) {
     if (Fader* f = ref.get()) f->FadeIntoLevel(scene);
   });
-  eng::Ref<LevelExit> way(exit);
+  eng::Ref<ArenaExits> way(exit);
   done.next->onClick.addListener([way] {
     if (way) way->NextLevel();
   });

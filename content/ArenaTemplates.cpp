@@ -5,9 +5,9 @@
 #include "content/GreyboxKit.h"
 #include "content/Humanoid.h"
 #include "content/HumanoidCast.h"
-#include "content/HumanoidClips.h"
 #include "engine/anim/Animator.h"
 #include "engine/character/CharacterMotor.h"
+#include "engine/character/NavMotor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
 #include "engine/nav/AICharacterControl.h"
@@ -34,7 +34,7 @@ struct EnemyKind {
   HumanoidDescription look;
   int health;
   int damage;
-  float speed;   // share of the robot's walk and run
+  float speed;   // units per second: the robot runs at 4.2, walks at 1.5
   float windUp;  // seconds in reach before the first blow
 };
 
@@ -50,11 +50,11 @@ HumanoidDescription robotLook(const char* name, Color body, Color dark, Color ey
 
 const EnemyKind kKinds[] = {
     {kArenaRobot, robotLook("arena_robot", {0.55f, 0.58f, 0.62f, 1}, {0.30f, 0.32f, 0.36f, 1}, {1.0f, 0.25f, 0.15f, 1}),
-     50, 10, 1.0f, 0.4f},
+     50, 10, 3.2f, 0.4f},
     {kArenaRunner, robotLook("arena_runner", {0.90f, 0.62f, 0.20f, 1}, {0.42f, 0.30f, 0.16f, 1}, {1.0f, 0.9f, 0.2f, 1}),
-     30, 6, 1.35f, 0.3f},
+     30, 6, 4.2f, 0.3f},
     {kArenaBrute, robotLook("arena_brute", {0.46f, 0.16f, 0.16f, 1}, {0.20f, 0.10f, 0.10f, 1}, {0.3f, 1.0f, 0.4f, 1}),
-     120, 18, 0.8f, 0.6f},
+     120, 18, 2.4f, 0.6f},
 };
 
 std::string wreckOf(const char* kind) { return std::string(kind) + "_Wreck"; }
@@ -64,19 +64,18 @@ void buildEnemy(eng::SceneObject& root, const EnemyKind& k) {
   root.setLayer(kEnemyLayer);
   buildHumanoid(root, k.look, HumanoidKind::Robot).applyRootMotion = true;
   auto& motor = root.addComponent<eng::CharacterMotor>();
-  motor.moveSpeedMultiplier = k.speed;
   root.addComponent<Health>().maxHealth = k.health;
   root.addComponent<RobotReactions>().wreck = wreckOf(k.name);
   auto& attack = root.addComponent<RobotAttack>();
   attack.damage = k.damage;
   attack.windUp = k.windUp;
-  // The hunt over the navigation mesh: the agent's full speed is the run.
+  // The hunt over the navigation mesh, walked on the motor.
   auto& agent = root.addComponent<eng::NavMeshAgent>();
-  agent.speed = humanoid::kRunSpeed * k.speed;
+  agent.speed = k.speed;
   agent.radius = 0.4f;
   agent.height = 1.8f;
-  agent.stoppingDistance = 1.1f;
-  root.addComponent<eng::AICharacterControl>();
+  agent.stoppingDistance = 1.1f;  // within striking reach
+  eng::moveWithMotor(root.addComponent<eng::AICharacterControl>(), motor);
   root.addComponent<ArenaHunter>();
 }
 

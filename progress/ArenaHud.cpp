@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "play/Health.h"
+#include "play/PlayerVitals.h"
 #include "progress/Coins.h"
 #include "progress/GM.h"
 #include "progress/WinLevel.h"
@@ -31,6 +32,10 @@ void ArenaHud::update() {
     show(levelLabel, "Level " + std::to_string(w->next_level));
     const std::size_t left = w->Enemy_Num.size();
     show(waveLabel, left ? "Enemies left " + std::to_string(left) : "Arena cleared");
+  }
+  if (const PlayerVitals* v = vitals.get()) {
+    show(healthLabel, "Health " + std::to_string(v->hitPoints) + " / " + std::to_string(v->maxHitPoints));
+    if (eng::Text* t = healthLabel.get()) t->color = v->sinceHurt() < 0.25f ? eng::Color{1, 0.3f, 0.25f, 1} : eng::Color{0.93f, 0.93f, 0.95f, 1};
   }
   const TakeCoin* t = taker.get();
   const int coins = t ? t->coins : 0;

@@ -1,13 +1,15 @@
 #pragma once
 // The arena's heads-up lines: the level number, how far the waves have come
-// (or, in a level whose enemies stand from the start, how many are left) and
-// the coins picked up of those the arena holds, with a chime for each one.
+// (or, in a level whose enemies stand from the start, how many are left),
+// the player's hit points (red for a moment after a blow) and the coins
+// picked up of those the arena holds, with a chime for each one.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
 class GM;
+class PlayerVitals;
 class TakeCoin;
 class WinLevel;
 
@@ -16,8 +18,9 @@ class ArenaHud : public eng::Behaviour {
   eng::Ref<GM> rules;      // a wave level
   eng::Ref<WinLevel> win;  // a level named by its number
   eng::Ref<TakeCoin> taker;
+  eng::Ref<PlayerVitals> vitals;
   int coinsInLevel = 0;
-  eng::Ref<eng::Text> levelLabel, waveLabel, coinLabel;
+  eng::Ref<eng::Text> levelLabel, waveLabel, healthLabel, coinLabel;
   eng::Ref<eng::AudioSource> chime;
 
   void update() override;

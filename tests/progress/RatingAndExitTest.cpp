@@ -13,7 +13,7 @@
 #include "progress/AdsIdentifiers.h"
 #include "progress/Coins.h"
 #include "progress/GM.h"
-#include "progress/LevelExit.h"
+#include "progress/ArenaExits.h"
 #include "progress/LevelRating.h"
 #include "progress/WinLevel.h"
 
@@ -76,7 +76,7 @@ TEST_F(Rated, TheRatingFollowsThePlayAndHoldsOnceThePanelShows) {
 // A level scene with its rules and the ways out; the level list names
 // five levels, the fourth locked.
 struct Exits : gametest::GameFixture {
-  LevelExit* exit = nullptr;
+  ArenaExits* exit = nullptr;
   eng::SceneObject* button = nullptr;
   std::vector<std::string> faded;
 
@@ -93,7 +93,7 @@ struct Exits : gametest::GameFixture {
       manager.addComponent<WinLevel>();
     else
       manager.addComponent<GM>();
-    exit = &manager.addComponent<LevelExit>();
+    exit = &manager.addComponent<ArenaExits>();
     exit->levelScenes = {"Level1", "Level2", "Level3", "", "Level5"};
     exit->fadeIntoScene.addListener([this](const std::string& s) { faded.push_back(s); });
     button = &e.createObject("Next level");

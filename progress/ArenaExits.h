@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 
-class LevelExit : public eng::Behaviour {
+class ArenaExits : public eng::Behaviour {
  public:
   // The scene of each level of the level list (index 0: level 1); an empty
   // name is a level that cannot be started from here (locked or missing).
