@@ -5,13 +5,12 @@
 // (which gives Mesa's software renderer); without one it says so and exits
 // successfully.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "SceneFrameBench.h"
 #include "content/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
@@ -42,24 +41,7 @@ void BM_PlaygroundFrame(benchmark::State& state) {
   // player runs across the yard while the frames are timed.
   for (int i = 0; i < 90; ++i) engine.frame(1.0f / 60);
   input.pressKey(eng::Key::W);
-  glFinish();
-  double total = 0, worst = 0;
-  long frames = 0;
-  for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
-    engine.frame(1.0f / 60);
-    glFinish();  // count the GPU's work, not only its queueing
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    total += ms;
-    worst = std::max(worst, ms);
-    ++frames;
-  }
-  state.counters["drawCalls"] = render.stats().drawCalls;
-  state.counters["instances"] = render.stats().instances;
-  state.counters["objects"] = static_cast<double>(engine.objectCount());
-  state.counters["worst_ms"] = worst;
-  std::printf("bench_playground: %.2f ms per frame on average, %.2f ms at worst, over %ld frames\n",
-              frames ? total / static_cast<double>(frames) : 0, worst, frames);
+  scenebench::timeFrames(state, engine, render, "bench_playground");
   LevelManager::instance.reset();
 }
 
@@ -67,23 +49,9 @@ void BM_PlaygroundFrame(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  std::unique_ptr<eng::Window> window;
-  try {
-    eng::WindowOptions wo;
-    wo.title = "bench_playground";
-    wo.width = 1280;
-    wo.height = 720;
-    wo.vsync = false;
-    wo.resizable = false;
-    window = std::make_unique<eng::Window>(wo);
-  } catch (const eng::WindowError& e) {
-    std::printf("bench_playground: skipped, no OpenGL window could be opened (%s); run it under xvfb-run\n", e.what());
-    return 0;
-  }
+  std::unique_ptr<eng::Window> window = scenebench::openWindow("bench_playground");
+  if (!window) return 0;
   gWindow = window.get();
-  std::printf("bench_playground: %dx%d, %s | %s\n", window->drawableWidth(), window->drawableHeight(),
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   benchmark::RegisterBenchmark("PlaygroundFrame", BM_PlaygroundFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,66 +1,30 @@
 // An arena level played headless from the menu's level list: a scripted
 // player works the sticks (aiming at the nearest robot fires the gun) until
-// the level is finished, the level-complete panel counts the score up, and back in
-// the menu the next level is listed.
+// the level is finished, the level-complete panel counts the score up, and
+// back in the menu the next level is listed.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <limits>
 #include <string>
+#include <vector>
 
-#include "GameFixture.h"
+#include "FrontEndDriving.h"
 #include "LongRun.h"
-#include "content/GameScenes.h"
-#include "engine/ads/AdOverlay.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
-#include "generation/LevelManager.h"
 #include "play/PlayerVitals.h"
 #include "progress/ArenaAutopilot.h"
-#include "progress/Coins.h"
 #include "progress/GM.h"
 #include "progress/Score.h"
 
 namespace {
 
-using eng::Vec3;
-
-struct ArenaRun : gametest::GameFixture {
+struct ArenaRun : gametest::FrontEndDriving {
   ArenaRun() {
-    LevelManager::instance.reset();
-    engine.addSystem<eng::RenderSystem>();
     engine.addSystem<eng::PhysicsWorld>();
-    content::registerGameScenes(engine, {});
-  }
-  ~ArenaRun() override { LevelManager::instance.reset(); }
-
-  std::string scene() { return engine.scenes().activeScene().name; }
-  bool waitForScene(const std::string& name, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && scene() != name; ++i) run();
-    return scene() == name;
-  }
-  eng::SceneObject& menuControl(const std::string& path) {
-    eng::SceneObject* canvas = engine.find("Menu");
-    EXPECT_NE(canvas, nullptr);
-    eng::Transform* t = canvas ? canvas->transform().find(path) : nullptr;
-    EXPECT_NE(t, nullptr) << path;
-    return t->sceneObject();
-  }
-  void closeAdvertisement() {
-    ASSERT_TRUE(ads.showing());
-    runSeconds(ads.options().closableAfter + 0.1f);
-    tapKey(eng::Key::Escape);
-    run();
-    ASSERT_FALSE(ads.showing());
+    registerScenes();
   }
   int listedLevels() {
-    click(menuControl("Main/Start"));
-    runSeconds(0.5f);
-    click(menuControl("Start/NewGame"));
-    runSeconds(0.6f);
+    openLevelSelect();
     return menuControl("LevelSelect/Items").transform().childCount();
   }
 };
@@ -93,7 +57,6 @@ TEST_F(ArenaRun, FromTheLevelListThroughLevelOneAndBackToTheSecondLevel) {
   }
   ASSERT_NE(panel, nullptr) << "level 1 not finished after " << frames / 60 << " s; "
                             << engine.findObjectOfType<GM>()->Enimey_kill << " released";
-  std::printf("finished after %d frames\n", frames);
   EXPECT_FALSE(player->getComponent<PlayerVitals>()->down());
   EXPECT_EQ(store().getInt("LastLevel"), 1);
   EXPECT_EQ(store().getInt("coins"), 20) << "coins picked up stay on the player";

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "GameFixture.h"
+#include "FrontEndDriving.h"
 #include "content/GameScenes.h"
 #include "content/LevelList.h"
 #include "engine/ads/AdOverlay.h"
@@ -22,41 +22,8 @@
 
 namespace {
 
-struct FrontEndRun : gametest::GameFixture {
-  FrontEndRun() {
-    LevelManager::instance.reset();
-    engine.addSystem<eng::RenderSystem>();
-    content::registerGameScenes(engine, {});
-  }
-  ~FrontEndRun() override { LevelManager::instance.reset(); }
-
-  std::string scene() { return engine.scenes().activeScene().name; }
-  eng::SceneObject& menuControl(const std::string& path) {
-    eng::SceneObject* canvas = engine.find("Menu");
-    EXPECT_NE(canvas, nullptr);
-    eng::Transform* t = canvas ? canvas->transform().find(path) : nullptr;
-    EXPECT_NE(t, nullptr) << path;
-    return t->sceneObject();
-  }
-  // Runs until `name` is the active scene; false after `seconds`.
-  bool waitForScene(const std::string& name, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && scene() != name; ++i) run();
-    return scene() == name;
-  }
-  // An interstitial can be closed after its first seconds.
-  void closeAdvertisement() {
-    ASSERT_TRUE(ads.showing());
-    runSeconds(ads.options().closableAfter + 0.1f);
-    tapKey(eng::Key::Escape);
-    run();
-    ASSERT_FALSE(ads.showing());
-  }
-  void openLevelSelect() {
-    click(menuControl("Main/Start"));
-    runSeconds(0.5f);
-    click(menuControl("Start/NewGame"));
-    runSeconds(0.6f);
-  }
+struct FrontEndRun : gametest::FrontEndDriving {
+  FrontEndRun() { registerScenes(); }
 };
 
 TEST_F(FrontEndRun, FromTheSplashIntoLevelOneAndBackToTheMenu) {
