@@ -32,6 +32,8 @@ TEST_F(GameCli, BadArgumentsExitWithTwoAndAShortMessage) {
       {"--headless --no-such-option", "--no-such-option"},
       {"--headless --frames 1 --theme nosuch", "nosuch"},
       {"--headless --frames 1 --scene NoSuchScene", "NoSuchScene"},
+      {"--headless --level 0", "--level"},
+      {"--frame-time 0", "--frame-time"},
   };
   for (const Case& c : cases) {
     const apps_test::Outcome r = run(c.args);
