@@ -5,5 +5,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" 2>&1 | sed -u -E '/^\[ *[0-9]+%\] Built target /d'
+# Only the game itself: the tests and benchmarks are the test command's business.
+BUILD_TARGETS=game "$root/scripts/build.sh" 2>&1 | sed -u -E '/^\[ *[0-9]+%\] Built target /d'
 exec "${BUILD_DIR:-$root/build}/apps/game" "$@"
