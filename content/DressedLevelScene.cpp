@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "content/GameScenes.h"
 #include "content/GameTheme.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -109,12 +107,8 @@ void buildDressedLevelScene(eng::Engine& engine, const DressedLevelOptions& opti
   auto& manager = levelObj.addComponent<LevelManager>();
   levelObj.addComponent<LevelBuilder_01>();
   const std::string theme = options.theme ? options.theme : "greybox_3d";
-  ThemeLoadResult loaded = loadGameTheme(theme);
-  if (loaded.ok()) {
-    manager.is2D = themeIsFlat(*loaded.theme);
-    manager.levelTheme = std::make_shared<const LevelTheme>(std::move(*loaded.theme));
-  } else
-    eng::logLine("Theme '" + theme + "' is refused:\n" + loaded.faultText());
+  manager.levelTheme = loadGameThemeOrLog(theme);
+  if (manager.levelTheme) manager.is2D = themeIsFlat(*manager.levelTheme);
 
   auto& framing = engine.createObject("Level Framing").addComponent<DressedLevelFraming>();
   framing.manager = &manager;

@@ -1,13 +1,9 @@
 #include "content/LevelViewerScene.h"
 
-#include <memory>
-#include <string>
-
 #include "content/GameScenes.h"
 #include "content/GameTheme.h"
 #include "content/LevelSceneKit.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -17,18 +13,6 @@
 #include "scenes/LevelViewer.h"
 
 namespace content {
-namespace {
-
-std::shared_ptr<const LevelTheme> loadOrLog(const std::string& name) {
-  ThemeLoadResult r = loadGameTheme(name);
-  if (!r.ok()) {
-    eng::logLine("Theme '" + name + "' is refused:\n" + r.faultText());
-    return nullptr;
-  }
-  return std::make_shared<const LevelTheme>(std::move(*r.theme));
-}
-
-}  // namespace
 
 void buildLevelViewerScene(eng::Engine& engine, const GameOptions& options) {
   const eng::Color sky{0.55f, 0.62f, 0.72f, 1};
@@ -63,12 +47,12 @@ void buildLevelViewerScene(eng::Engine& engine, const GameOptions& options) {
   viewer.seed = options.seed;
   if (options.theme) {
     // One theme given: it is used for the layout it was made for.
-    auto theme = loadOrLog(options.theme);
+    auto theme = loadGameThemeOrLog(options.theme);
     viewer.theme3D = viewer.theme2D = theme;
     viewer.is2D = theme && themeIsFlat(*theme);
   } else {
-    viewer.theme3D = loadOrLog("greybox_3d");
-    viewer.theme2D = loadOrLog("greybox_2d");
+    viewer.theme3D = loadGameThemeOrLog("greybox_3d");
+    viewer.theme2D = loadGameThemeOrLog("greybox_2d");
   }
   // The way back to the menu.
   addPauseMenu(engine);

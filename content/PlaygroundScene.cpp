@@ -12,7 +12,6 @@
 #include "content/PlaygroundScene.h"
 
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "content/GameTheme.h"
@@ -25,7 +24,6 @@
 #include "engine/character/FollowCameraRig.h"
 #include "engine/character/NavMotor.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/nav/AICharacterControl.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -229,11 +227,7 @@ void buildLevel(eng::Engine& e) {
   auto& manager = levelObj.addComponent<LevelManager>();
   manager.numberOfRooms = 8;  // a small level, to look into from the yard
   levelObj.addComponent<LevelBuilder_01>();
-  ThemeLoadResult theme = loadGameTheme("greybox_3d");
-  if (theme.ok())
-    manager.levelTheme = std::make_shared<const LevelTheme>(std::move(*theme.theme));
-  else
-    eng::logLine("Theme 'greybox_3d' is refused:\n" + theme.faultText());
+  manager.levelTheme = loadGameThemeOrLog("greybox_3d");
   eng::SceneObject& nav = e.createObject("Navigation");
   auto& surface = nav.addComponent<eng::NavMeshSurface>();
   surface.settings.agentRadius = 0.45f;

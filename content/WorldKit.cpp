@@ -6,10 +6,11 @@
 #include "content/CameraEffects.h"
 #include "content/GreyboxKit.h"
 #include "content/LevelSceneKit.h"
-#include "content/WorldPlayer.h"
+#include "content/RunCharacters.h"
 #include "engine/anim/Animator.h"
 #include "engine/character/FollowCameraRig.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Templates.h"
 #include "engine/math/Quat.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -86,7 +87,7 @@ eng::Animator& addDoorFade(SceneObject& hud, const std::string& title) {
 
 void helpLine(SceneObject& hud) {
   eng::Text& help = eng::ui::makeText(hud, "Help",
-                                      "WASD / stick: move    Shift: walk    Space: jump    E: use    Esc: pause",
+                                      "WASD / left stick: move    hold a mouse button / right stick: aim and fire    E: use    Esc: pause",
                                       {0, -335}, {1000, 30});
   help.fontSize = 16;
   help.alignment = eng::TextAnchor::MiddleCenter;
@@ -194,26 +195,19 @@ SceneObject& arrival(eng::Engine& e, const std::string& name, const std::string&
 
 Screen addPlayerAndScreen(eng::Engine& e, Vec3 at, float yaw, const Look& look, const std::string& title) {
   Screen s;
-  s.player = &buildWorldPlayer(e, at, yaw);
-
-  SceneObject& camObj = e.createObject("Main Camera");
-  camObj.setTag("MainCamera");
-  s.camera = &camObj.addComponent<eng::Camera>();
-  s.camera->fieldOfView = 55;
-  s.camera->nearClipPlane = 0.1f;
-  s.camera->farClipPlane = 500;
+  registerRunTemplates();
+  s.player = eng::templates().instantiate("Player", at, eng::Quat::euler(0, yaw, 0));
+  eng::FollowCameraRig& rig = addFollowCamera(e, *s.player);
+  s.camera = rig.sceneObject().getComponent<eng::Camera>();
   s.camera->backgroundColor = look.sky;
-  auto& rig = camObj.addComponent<eng::FollowCameraRig>();
-  rig.target = s.player;
-  rig.turnSpeed = 2.5f;
-  rig.distance = 4.2f;
-  rig.height = 1.8f;
-  rig.pitch = 14;
-  addScreenEffects(camObj);
+  // Linear fog in the sky's colour has hidden everything past its end.
+  s.camera->farClipPlane = look.fogEnd;
+  addScreenEffects(rig.sceneObject());
 
   eng::Canvas& canvas = eng::ui::makeCanvas(e, "HUD", {1280, 720});
   s.hud = &canvas.sceneObject();
   eng::ui::makeStick(*s.hud, "Move Stick", {-500, -220}, {220, 220});
+  eng::ui::makeStick(*s.hud, "Aim Stick", {500, -220}, {220, 220}, "Mouse X", "Mouse Y");
   s.hud->addComponent<UseButton>();
   helpLine(*s.hud);
   s.doorFade = &addDoorFade(*s.hud, title);

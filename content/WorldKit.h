@@ -68,9 +68,11 @@ struct Screen {
   eng::Animator* doorFade = nullptr;  // "Fade": to black in a second
   eng::SceneObject* hud = nullptr;    // the HUD canvas
 };
-// The player at `at` facing `yaw`, its follow camera, the HUD (move stick,
-// use button, help line), the door fade with the scene's title, and the
-// pause menu.
+// The game's player (the "Player" template) at `at` facing `yaw` with its
+// follow camera, seen to the end of the scene's fog; the HUD (the move and
+// aim sticks, the use button, the help line), the door fade with the
+// scene's title, and the pause menu. The run's own display (hit points,
+// robots, depth) has no place here and is not made.
 Screen addPlayerAndScreen(eng::Engine& e, eng::Vec3 at, float yaw, const Look& look, const std::string& title);
 // A red flash over the screen on "Fade" (each time it is set).
 eng::Animator& addRedFade(eng::SceneObject& hud);
