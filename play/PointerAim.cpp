@@ -6,9 +6,21 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchStick.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiFrame.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 eng::InputSystem* inputOf() { return eng::engine().system<eng::InputSystem>(); }
+
+// A press at `p` goes to an on-screen stick, a canvas element that catches
+// presses or an immediate-mode control.
+bool uiTakes(eng::Engine& e, const eng::InputSystem& input, eng::Vec2 p) {
+  const auto sticks = eng::TouchStick::enabledSticks(e);
+  if (std::any_of(sticks.begin(), sticks.end(), [&](const eng::TouchStick* s) { return s->area.contains(p); }))
+    return true;
+  if (eng::UiSystem* ui = eng::UiSystem::current(); ui && ui->gui().controlAt(p)) return true;
+  return eng::UiFrame::build(e, input.screenSize()).raycast(p) != nullptr;
+}
 }  // namespace
 
 void PointerAim::onEnable() {
@@ -45,14 +57,11 @@ void PointerAim::update() {
   const bool down = input->mouseButtonDown(0) || input->mouseButtonDown(1);
   const bool held = input->mouseButton(0) || input->mouseButton(1);
   const eng::Vec2 mouse = input->mousePosition();
-  if (down && !holding_) {
-    const auto sticks = eng::TouchStick::enabledSticks(eng::engine());
-    pressOnStick_ = std::any_of(sticks.begin(), sticks.end(), [&](const eng::TouchStick* s) { return s->area.contains(mouse); });
-  }
+  if (down && !holding_) pressOnUi_ = uiTakes(eng::engine(), *input, mouse);
   eng::Camera* camera = eng::Camera::main();
-  if (!held || pressOnStick_ || !aimFrom || !camera) {
+  if (!held || pressOnUi_ || !aimFrom || !camera) {
     stop();
-    if (!held) pressOnStick_ = false;
+    if (!held) pressOnUi_ = false;
     return;
   }
   const eng::Vec3 from = camera->worldToScreenPoint(aimFrom->transform().position());

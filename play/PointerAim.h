@@ -4,7 +4,9 @@
 // "Mouse X" and "Mouse Y" as a unit vector, as a fully tilted aim stick
 // would; when the button is let go the axes are released to their other
 // feeders (a gamepad's right stick, the on-screen aim stick). A press that
-// starts on an on-screen stick belongs to that stick and aims nothing here.
+// starts on an on-screen stick or on a control that catches presses (a
+// canvas's buttons, an immediate-mode button) belongs to it and aims
+// nothing here: clicking the pause button fires no shot.
 //
 // While it is enabled the two axes read no mouse movement: moving the mouse
 // alone must not aim (and fire), only holding a button does. Their other
@@ -35,5 +37,5 @@ class PointerAim : public eng::Behaviour {
   std::vector<eng::AxisBinding> saved_;
   bool swapped_ = false;
   bool holding_ = false;
-  bool pressOnStick_ = false;
+  bool pressOnUi_ = false;
 };

@@ -15,9 +15,17 @@ void ImmediateGui::beginFrame(const InputSystem* input, bool draw) {
   screenH_ = input ? input->screenSize().y : 0;
   taken_.clear();
   seen_.clear();
+  controls_.clear();
+}
+
+bool ImmediateGui::controlAt(Vec2 screenPoint) const {
+  for (const Rect& r : lastControls_)
+    if (r.contains(toGui(screenPoint))) return true;
+  return false;
 }
 
 void ImmediateGui::endFrame() {
+  lastControls_.swap(controls_);
   // A press released over no control is forgotten.
   if (input_)
     for (const Pointer& p : input_->pointers())
@@ -45,6 +53,7 @@ int ImmediateGui::pressIn(const Rect& r) {
 
 bool ImmediateGui::button(const Rect& r, std::string_view text) {
   std::uint64_t id = idOf(r, text);
+  controls_.push_back(r);
   bool clicked = false, active = false, hover = false;
   if (input_) {
     if (int pid = pressIn(r); pid != -2) {
@@ -89,6 +98,7 @@ void ImmediateGui::box(const Rect& r, std::string_view text) {
 
 bool ImmediateGui::textField(const Rect& r, std::string& text, std::size_t maxLength) {
   std::uint64_t id = idOf(r, "\x01textField");
+  controls_.push_back(r);
   bool changed = false;
   if (input_) {
     if (int pid = pressIn(r); pid != -2) {

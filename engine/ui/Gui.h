@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/input/Rect.h"
 #include "engine/math/Vec.h"
@@ -49,6 +50,10 @@ class ImmediateGui {
   // elsewhere to leave it. Returns true in a pass that changed `text`.
   bool textField(const Rect& r, std::string& text, std::size_t maxLength = 0);
   bool hasKeyboardFocus() const { return focus_ != 0; }
+  // True when `screenPoint` (pixels, origin bottom-left) lies on a button or
+  // text field of the last pass: a press there is that control's. Scripts
+  // that read the pointer themselves ask it before the pass of their frame.
+  bool controlAt(Vec2 screenPoint) const;
 
  private:
   std::uint64_t idOf(const Rect& r, std::string_view salt);
@@ -63,6 +68,7 @@ class ImmediateGui {
   std::unordered_map<int, bool> taken_;         // pointers whose press a control took this pass
   std::unordered_map<std::uint64_t, int> seen_;  // ids used this pass (for repeated identical controls)
   std::uint64_t focus_ = 0;                      // text field with the keyboard
+  std::vector<Rect> controls_, lastControls_;    // this pass's and the last pass's pressable controls
 };
 
 namespace gui {

@@ -4,7 +4,9 @@
 // the temple, where the lever wakes the statue, and home. The player is
 // steered by a scripted gamepad stick toward each point of a route, through
 // the real character motor, physics, follow camera and doors; each arrival
-// is checked against where the manager must put the player.
+// is checked against where the manager must put the player. The walker is
+// the game's own player: the run's soldier with its shooter controller, whose
+// gun fires in the world too, at nothing that can be harmed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,8 +19,13 @@
 #include "engine/math/Quat.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/character/FollowCameraRig.h"
+#include "engine/ui/UiFrame.h"
+#include "play/CharacterController.h"
+#include "play/Door_SceneChange.h"
 #include "play/GameManager.h"
 #include "play/LeverLogic.h"
+#include "play/UseButton.h"
 
 namespace {
 using eng::Quat;
@@ -88,6 +95,12 @@ struct WorldWalk : gametest::GameFixture {
   void startWorld() {
     engine.scenes().loadScene("WorldStart");
     run(3);
+    // The run's soldier, steered through its shooter controller under the
+    // scene's follow camera.
+    auto* shooter = player().getComponent<CharacterController>();
+    ASSERT_NE(shooter, nullptr);
+    ASSERT_NE(eng::Camera::main(), nullptr);
+    EXPECT_EQ(shooter->camScript.get(), eng::Camera::main()->sceneObject().getComponent<eng::FollowCameraRig>());
   }
 };
 
@@ -153,5 +166,132 @@ TEST_F(WorldWalk, ThroughTheMansionToTheTempleWhereTheLeverWakesTheStatue) {
   ASSERT_TRUE(walkThrough({{0, 0, -4}, {0, 0, -18}, {0, 0, -24}}, GameManager::kVillage));
   expectArrival(lastDoor, 180, "back in front of the mansion");
 }
+
+// The three ways a player aims: a finger on the on-screen aim stick, a
+// mouse button held with the pointer above the soldier, a gamepad's right
+// stick pushed up. Each aims ahead, at the mansion's door.
+enum class AimBy { Finger, Mouse, Gamepad };
+struct AimCase {
+  const char* name;
+  AimBy by;
+};
+
+class WorldAim : public WorldWalk, public testing::WithParamInterface<AimCase> {
+ protected:
+  void aim(bool on) {
+    switch (GetParam().by) {
+      case AimBy::Finger: {
+        const eng::UiFrame frame = eng::UiFrame::build(engine, input.screenSize());
+        const eng::UiNode* stick = frame.nodeOf(*engine.find("Aim Stick"));
+        ASSERT_NE(stick, nullptr);
+        const eng::Vec2 c = stick->screenRect.center();
+        if (!on) return input.touchUp(3);
+        input.touchDown(3, c);
+        run();
+        input.touchMove(3, c + eng::Vec2{0, 80});
+        break;
+      }
+      case AimBy::Mouse: {
+        const Vec3 at = eng::Camera::main()->worldToScreenPoint(player().transform().position());
+        input.moveMouse({at.x, at.y + 200});
+        on ? input.pressMouse(0) : input.releaseMouse(0);
+        break;
+      }
+      case AimBy::Gamepad:
+        input.setGamepadAxis(0, eng::GamepadAxis::RightY, on ? -1.0f : 0.0f);
+        break;
+    }
+  }
+};
+
+TEST_P(WorldAim, TheSoldiersShotsPassTheDoorsVolumeAndHarmNothing) {
+  startWorld();
+  // Before the mansion, facing its door: the door's volume reaches out to
+  // z 22.3, its wall stands at z 23.
+  const Vec3 stand{0, 0, 17};
+  player().transform().setPositionAndRotation(stand, Quat::euler(0, 0, 0));
+  eng::Camera::main()->sceneObject().getComponent<eng::FollowCameraRig>()->snap();
+  runSeconds(1);  // the scene has opened from black, which holds every press
+  auto* shooter = player().getComponent<CharacterController>();
+  const std::size_t objects = engine.objectCount();
+
+  aim(true);
+  runSeconds(1.2f);
+  aim(false);
+  run(2);
+
+  EXPECT_GE(shooter->shotsFired(), 3);
+  const eng::SceneObject* spark = engine.find("HitSpark");
+  ASSERT_NE(spark, nullptr) << "the shots hit nothing";
+  EXPECT_NEAR(spark->transform().position().z, 23, 0.05f) << "on the wall behind the door's volume";
+  EXPECT_NEAR(spark->transform().position().x, 0, 0.3f);
+  EXPECT_LT(eng::distance(player().transform().position(), stand), 0.3f) << "aiming does not walk";
+  // Nothing tripped or lost: the door still waits, the scene stays, and what
+  // was there is there, beside the sparks.
+  EXPECT_EQ(scene(), GameManager::kVillage);
+  for (Door_SceneChange* d : engine.findObjectsOfType<Door_SceneChange>()) EXPECT_TRUE(d->canFade) << d->sceneObject().name();
+  EXPECT_GE(engine.objectCount(), objects);
+  EXPECT_NE(engine.find("Villager"), nullptr);
+  // The sparks go after 3 s.
+  runSeconds(3.5f);
+  EXPECT_EQ(engine.find("HitSpark"), nullptr);
+  EXPECT_EQ(engine.objectCount(), objects);
+  for (const std::string& line : log.lines()) ADD_FAILURE() << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Village, WorldAim,
+                         testing::Values(AimCase{"FingerOnTheAimStick", AimBy::Finger},
+                                         AimCase{"MouseHeldAboveTheSoldier", AimBy::Mouse},
+                                         AimCase{"GamepadRightStick", AimBy::Gamepad}),
+                         [](const testing::TestParamInfo<AimCase>& i) { return std::string(i.param.name); });
+
+// The temple's use button taken by a finger or by the mouse: either pulls
+// the lever, and the mouse's click is the button's, not an aim (the soldier
+// neither turns nor fires); nor is a click on the pause button.
+class WorldButtons : public WorldWalk, public testing::WithParamInterface<bool> {
+ protected:
+  // Presses and lets go at `p` (pixels, origin bottom-left).
+  void tap(eng::Vec2 p) {
+    if (GetParam()) {
+      input.touchDown(4, p);
+      run();
+      input.touchUp(4);
+    } else {
+      input.moveMouse(p);
+      input.pressMouse(0);
+      run();
+      input.releaseMouse(0);
+    }
+    run();
+  }
+};
+
+TEST_P(WorldButtons, TheUseAndPauseButtonsTakeTheirPressesAndNoShotFires) {
+  engine.scenes().loadScene("Temple");
+  runSeconds(1);
+  auto* lever = engine.findObjectOfType<LeverLogic>();
+  auto* use = engine.findObjectOfType<UseButton>();
+  ASSERT_NE(lever, nullptr);
+  ASSERT_NE(use, nullptr);
+  const Vec3 at = lever->transform().position();
+  player().transform().setPositionAndRotation({at.x - 1.5f, at.y, at.z - 1.2f}, Quat::euler(0, 0, 0));
+  run(5);
+  ASSERT_TRUE(use->anyReady());
+  auto* shooter = player().getComponent<CharacterController>();
+  const Quat facing = player().transform().rotation();
+
+  const eng::Rect r = use->rectOn(input.screenSize());  // top-left origin
+  tap({r.center().x, input.screenSize().y - r.center().y});
+  run();  // the button's E is read at the next roll
+  EXPECT_TRUE(lever->finish);
+  tap(eng::UiFrame::build(engine, input.screenSize()).nodeOf(*engine.find("PauseButton"))->screenRect.center());
+  EXPECT_EQ(eng::time().timeScale, 0) << "paused";
+
+  EXPECT_EQ(shooter->shotsFired(), 0);
+  EXPECT_GT(std::abs(eng::dot(player().transform().rotation(), facing)), 0.9999f) << "the soldier did not turn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Temple, WorldButtons, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& i) { return i.param ? "Finger" : "Mouse"; });
 
 }  // namespace

@@ -79,5 +79,21 @@ TEST_F(GuiTest, TextFieldTakesTypingOnceFocused) {
   EXPECT_FALSE(ui.gui().hasKeyboardFocus());
 }
 
+// Scripts that read the pointer before the pass ask whether a press lands
+// on a control: on the buttons and the field of the last pass, not on the
+// label, and on nothing once the panel stops drawing them.
+TEST_F(GuiTest, ControlAtNamesWhereTheLastPassHadControls) {
+  engine.runFrames(1);
+  const struct {
+    Vec2 at;
+    bool control;
+  } cases[] = {{screen(50, 30), true}, {screen(50, 90), true}, {screen(150, 50), true},
+               {screen(200, 15), false}, {screen(50, 65), false}, {screen(400, 300), false}};
+  for (const auto& c : cases) EXPECT_EQ(ui.gui().controlAt(c.at), c.control) << c.at.x << ", " << c.at.y;
+  panel.setEnabled(false);
+  engine.runFrames(1);
+  EXPECT_FALSE(ui.gui().controlAt(screen(50, 30)));
+}
+
 }  // namespace
 }  // namespace eng
