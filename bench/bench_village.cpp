@@ -1,6 +1,6 @@
 // Frame time of the explorable world's village at 1280 x 720, entered as the
 // game enters it (the start-up scene's manager loads it and places the
-// player): the soldier walking on its motor under the follow camera, the
+// player): the soldier running on its motor under the follow camera, the
 // map camera, the villager, the clouds, the windmill and the toy cart,
 // drawn and presented as the game draws. Needs an OpenGL 3.3 context: run
 // it under a display or xvfb-run (which gives Mesa's software renderer);
@@ -40,11 +40,10 @@ void BM_VillageFrame(benchmark::State& state) {
   content::registerGameScenes(engine, options);
   engine.scenes().loadScene("WorldStart");
   // The village loads, its static batches are built and the scene opens
-  // from black; then the player walks toward the fountain while the frames
+  // from black; then the player runs toward the fountain while the frames
   // are timed.
   for (int i = 0; i < 90; ++i) engine.frame(1.0f / 60);
   input.pressKey(eng::Key::W);
-  input.pressKey(eng::Key::LeftShift);
   scenebench::timeFrames(state, engine, render, "bench_village: " + engine.scenes().activeScene().name);
 }
 
