@@ -128,6 +128,13 @@ TEST_F(WorldWalk, IntoTheMansionAndOutToThePyramidAndBack) {
   expectArrival(engine.findWithTag("Spawn")->transform().position(), 0, "the pyramid's spawn point");
   ASSERT_TRUE(walkThrough({{0, 0, -32}}, GameManager::kVillage));
   expectArrival({0, manager().LastDoor.y, -38}, 0, "in front of the gate to the pyramid");
+  // Four loads on, moving the mouse without a button still aims nothing.
+  input.moveMouse({300, 300});
+  run();
+  input.moveMouse({900, 500});
+  run();
+  EXPECT_EQ(input.axis("Mouse X"), 0);
+  EXPECT_EQ(player().getComponent<CharacterController>()->shotsFired(), 0);
   for (const std::string& line : log.lines()) ADD_FAILURE() << line;
 }
 
