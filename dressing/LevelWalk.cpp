@@ -1,6 +1,12 @@
 #include "dressing/LevelWalk.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "dressing/SpawnReport.h"
 #include "dressing/TilePlacement.h"
@@ -115,6 +121,155 @@ WalkGrid bareWalkGrid(const LevelManager& lm) {
   for (std::size_t i = 0; i < total; ++i)
     if (isFloor(kind[i]) && !(marks && isObstacle(addon[i]))) cell[i] = WalkGrid::kFloor;
   return g;
+}
+
+namespace {
+
+// Adds to `reach`, the reached cells of one column (all free), every free
+// cell of the column joined to them along it. A column is `words` words,
+// cell y at bit y % 64 of word y / 64.
+void fillColumn(const std::uint64_t* free, std::uint64_t* reach, int words) {
+  // Upwards, word by word: adding the seeds to the free bits carries each run's
+  // lowest seed to the run's top, clearing the bits it passes.
+  std::uint64_t carry = 0;
+  for (int w = 0; w < words; ++w) {
+    const std::uint64_t f = free[w], s = reach[w] | (carry & f);
+    const std::uint64_t up = (((f + s) ^ f) & f) | s;
+    reach[w] = up;
+    carry = up >> 63;
+  }
+  // Downwards from each run's top, doubling the reach of the step each time.
+  carry = 0;
+  for (int w = words - 1; w >= 0; --w) {
+    std::uint64_t f = free[w], s = reach[w] | ((carry << 63) & f);
+    for (int shift = 1; shift < 64; shift *= 2) {
+      s |= f & (s >> shift);
+      f &= f >> shift;
+    }
+    reach[w] = s;
+    carry = s & 1;
+  }
+}
+
+// The cells of kinds[0..n) (n at most 64) that can be stood on in the bare
+// layout, as bits: a floor kind with no obstacle mark (addon may be null:
+// no marks). `entrances` gets the Entrance cells. Sixteen cells at a time
+// where the machine has the vector operations for it.
+std::uint64_t standingCells(const TileType* kinds, const TileType* addon, int n, std::uint64_t& entrances) {
+  static_assert(sizeof(TileType) == 4);
+  static_assert(int(TileType::MainRoom) == 1 && int(TileType::Hallway) == 5 && int(TileType::Wall) == 6 &&
+                    int(TileType::Wall_Internal) == 7 && int(TileType::Entrance) == 8 && int(TileType::Exit) == 9 &&
+                    int(TileType::PermanentObstacle) == 10 && int(TileType::TemporaryObstacle) == 11,
+                "the kinds the vector test takes as floor and as obstacles");
+  std::uint64_t bits = 0;
+  int y = 0;
+#if defined(__SSE2__)
+  // Sixteen cells at a time, their kinds narrowed to bytes (saturated, so a
+  // value out of range stays out of every range tested).
+  auto bytes = [](const TileType* p) {
+    auto at = [p](int i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4 * i)); };
+    return _mm_packs_epi16(_mm_packs_epi32(at(0), at(1)), _mm_packs_epi32(at(2), at(3)));
+  };
+  auto within = [](__m128i v, char lo, char hi) {  // lo <= v <= hi
+    return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(lo - 1))),
+                         _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(hi + 1))));
+  };
+  for (; y + 16 <= n; y += 16) {
+    const __m128i k = bytes(kinds + y);
+    // Floor: 1 to 5 (rooms, centres, hallway), 8 and 9 (entrance, exit).
+    __m128i stand = _mm_or_si128(within(k, 1, 5), within(k, 8, 9));
+    // Obstacles: 10 and 11.
+    if (addon) stand = _mm_andnot_si128(within(bytes(addon + y), 10, 11), stand);
+    bits |= static_cast<std::uint64_t>(_mm_movemask_epi8(stand)) << y;
+    const __m128i isEntrance = _mm_cmpeq_epi8(k, _mm_set1_epi8(static_cast<char>(TileType::Entrance)));
+    entrances |= static_cast<std::uint64_t>(_mm_movemask_epi8(isEntrance)) << y;
+  }
+#endif
+  for (; y < n; ++y) {
+    const bool stand = isFloor(kinds[y]) && !(addon && isObstacle(addon[y]));
+    bits |= static_cast<std::uint64_t>(stand) << y;
+    entrances |= static_cast<std::uint64_t>(kinds[y] == TileType::Entrance) << y;
+  }
+  return bits;
+}
+
+}  // namespace
+
+int unreachedBareFloor(const LevelManager& lm) {
+  const int xs = lm.levelGrid.xSize(), ys = lm.levelGrid.ySize();
+  if (xs <= 0 || ys <= 0) return 0;
+  const bool marks = lm.levelAddonGrid.xSize() == xs && lm.levelAddonGrid.ySize() == ys;
+  const int words = (ys + 63) / 64;
+  const auto total = static_cast<std::size_t>(xs) * static_cast<std::size_t>(words);
+  const TileType* kind = lm.levelGrid.data();
+  const TileType* addon = marks ? lm.levelAddonGrid.data() : nullptr;
+  // The cells in storage order, 64 to a word, then cut into columns.
+  const std::size_t cells = static_cast<std::size_t>(xs) * static_cast<std::size_t>(ys);
+  std::vector<std::uint64_t> stored((cells + 63) / 64 + 1, 0);
+  std::ptrdiff_t entrance = -1;  // the first Entrance cell in storage order
+  for (std::size_t i = 0; i < cells; i += 64) {
+    const int n = static_cast<int>(std::min<std::size_t>(64, cells - i));
+    std::uint64_t entrances = 0;
+    stored[i / 64] = standingCells(kind + i, addon ? addon + i : nullptr, n, entrances);
+    if (entrance < 0 && entrances) entrance = static_cast<std::ptrdiff_t>(i) + std::countr_zero(entrances);
+  }
+  int floorCells = 0;
+  for (std::uint64_t v : stored) floorCells += std::popcount(v);
+  std::vector<std::uint64_t> free(total, 0), reach(total, 0);
+  for (int x = 0; x < xs; ++x)
+    for (int w = 0; w < words; ++w) {
+      const std::size_t from = static_cast<std::size_t>(x) * static_cast<std::size_t>(ys) + 64 * w;
+      const int n = std::min(ys - 64 * w, 64);
+      const unsigned shift = from % 64;
+      std::uint64_t v = stored[from / 64] >> shift;
+      if (shift) v |= stored[from / 64 + 1] << (64 - shift);
+      free[static_cast<std::size_t>(x) * words + w] = n == 64 ? v : v & ((std::uint64_t(1) << n) - 1);
+    }
+  if (entrance < 0) return floorCells;
+  const int ex = static_cast<int>(entrance / ys), ey = static_cast<int>(entrance % ys);
+  const std::uint64_t startBit = std::uint64_t(1) << (ey % 64);
+  const std::size_t startWord = static_cast<std::size_t>(ex) * words + ey / 64;
+  if (!(free[startWord] & startBit)) return floorCells;  // an obstacle on the entrance
+
+  // A column whose reach grew marks its neighbours; sweeps to and fro take
+  // the marked columns (a way running along x goes in one sweep) until no
+  // column grows.
+  reach[startWord] = startBit;
+  std::vector<char> marked(static_cast<std::size_t>(xs), 0);
+  auto relax = [&](int x, bool force) {
+    std::uint64_t* r = &reach[static_cast<std::size_t>(x) * words];
+    const std::uint64_t* f = &free[static_cast<std::size_t>(x) * words];
+    const std::uint64_t* left = x > 0 ? r - words : nullptr;
+    const std::uint64_t* right = x < xs - 1 ? r + words : nullptr;
+    bool grew = force;
+    for (int w = 0; w < words; ++w) {
+      const std::uint64_t seeds = r[w] | (((left ? left[w] : 0) | (right ? right[w] : 0)) & f[w]);
+      grew = grew || seeds != r[w];
+      r[w] = seeds;
+    }
+    if (!grew) return false;
+    fillColumn(f, r, words);
+    if (x > 0) marked[static_cast<std::size_t>(x) - 1] = 1;
+    if (x < xs - 1) marked[static_cast<std::size_t>(x) + 1] = 1;
+    return true;
+  };
+  relax(ex, true);
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (int x = 0; x < xs; ++x)
+      if (marked[static_cast<std::size_t>(x)]) {
+        marked[static_cast<std::size_t>(x)] = 0;
+        grew = relax(x, false) || grew;
+      }
+    for (int x = xs - 1; x >= 0; --x)
+      if (marked[static_cast<std::size_t>(x)]) {
+        marked[static_cast<std::size_t>(x)] = 0;
+        grew = relax(x, false) || grew;
+      }
+  }
+  int reached = 0;
+  for (std::uint64_t v : reach) reached += std::popcount(v);
+  return floorCells - reached;
 }
 
 WalkGrid dressedWalkGrid(const LevelManager& lm, const std::vector<SpawnedObject>& objects) {

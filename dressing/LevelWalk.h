@@ -94,6 +94,11 @@ struct CellSide {
 std::optional<CellSide> sideOf(const LevelManager& lm, const SpawnedObject& piece);
 
 WalkGrid bareWalkGrid(const LevelManager& lm);
+// The floor cells of the bare layout that cannot be reached on foot from its
+// entrance: walkFrom(bareWalkGrid(lm), entranceCell(lm)).unreachedCells(),
+// counted over bit columns (the cells of a column in a machine word or a
+// few), so that `dungeon stats` walks every level it makes at little cost.
+int unreachedBareFloor(const LevelManager& lm);
 // objects: what the drawing pass of this level spawned (SpawnReport::list).
 WalkGrid dressedWalkGrid(const LevelManager& lm, const std::vector<SpawnedObject>& objects);
 

@@ -32,8 +32,8 @@ struct Summary {
 // Floor cells of the last level that cannot be reached from its entrance.
 int unreachedFloor(LevelRun& run, bool dressed) {
   const LevelManager& lm = run.manager();
-  const dressing::WalkGrid grid = dressed ? dressing::dressedWalkGrid(lm, dressing::buildSpawnReport(lm, run.spawns()).list)
-                                          : dressing::bareWalkGrid(lm);
+  if (!dressed) return dressing::unreachedBareFloor(lm);
+  const dressing::WalkGrid grid = dressing::dressedWalkGrid(lm, dressing::buildSpawnReport(lm, run.spawns()).list);
   return dressing::walkFrom(grid, dressing::entranceCell(lm)).unreachedCells();
 }
 

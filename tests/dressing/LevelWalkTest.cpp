@@ -97,5 +97,54 @@ TEST_F(Walking, WallsAndObstaclesStopAWalkDoorsDoNot) {
   EXPECT_EQ(dressing::walkFrom(open, {0, 0}).reachedCells, 0);
 }
 
+// The count over bit columns against the cell-by-cell walk, on grids whose
+// floor is strewn at random (many separate pieces, winding ways, obstacles of
+// both kinds) and columns of one, two and three words, with runs across the
+// words' edges.
+TEST_F(Walking, TheBareCountAgreesWithTheWalk) {
+  const TileType floors[] = {TileType::MainRoom, TileType::MainRoom_Center, TileType::StandardRoom,
+                             TileType::StandardRoom_Center, TileType::Hallway, TileType::Exit};
+  eng::Random rng(77);
+  struct Size {
+    int xs, ys;
+  };
+  for (const Size size : {Size{1, 1}, Size{9, 7}, Size{40, 41}, Size{5, 64}, Size{6, 65}, Size{30, 130}, Size{70, 3}})
+    for (const float density : {0.45f, 0.6f, 0.75f, 0.95f})
+      for (int round = 0; round < 4; ++round) {
+        grid(size.xs, size.ys);
+        for (int x = 0; x < size.xs; ++x)
+          for (int y = 0; y < size.ys; ++y) {
+            if (rng.value() < density) manager->levelGrid(x, y) = floors[rng.range(0, 6)];
+            const float o = rng.value();
+            if (o < 0.05f) manager->levelAddonGrid(x, y) = TileType::PermanentObstacle;
+            else if (o < 0.08f) manager->levelAddonGrid(x, y) = TileType::TemporaryObstacle;
+          }
+        // Round 3 has no entrance; the others put it on a random cell, which
+        // may hold an obstacle.
+        if (round < 3) manager->levelGrid(rng.range(0, size.xs), rng.range(0, size.ys)) = TileType::Entrance;
+        const dressing::Walk w = dressing::walkFrom(dressing::bareWalkGrid(*manager), dressing::entranceCell(*manager));
+        EXPECT_EQ(dressing::unreachedBareFloor(*manager), w.unreachedCells())
+            << size.xs << " x " << size.ys << ", density " << density << ", round " << round;
+      }
+  // A way that winds back and forth across the columns, beside a room it
+  // never meets.
+  grid(11, 9);
+  for (int x = 1; x < 8; x += 2) paint(x, 1, x, 7, TileType::Hallway);
+  for (int x = 2; x < 8; x += 2) paint(x, x % 4 ? 7 : 1, x, x % 4 ? 7 : 1, TileType::Hallway);
+  paint(9, 2, 10, 6, TileType::StandardRoom);
+  manager->levelGrid(1, 1) = TileType::Entrance;
+  const dressing::Walk w = dressing::walkFrom(dressing::bareWalkGrid(*manager), {1, 1});
+  EXPECT_EQ(w.unreachedCells(), 10);
+  EXPECT_EQ(dressing::unreachedBareFloor(*manager), 10);
+
+  // One long column walked from either end, through three words.
+  for (const int from : {0, 129}) {
+    grid(1, 130);
+    paint(0, 0, 0, 129, TileType::Hallway);
+    manager->levelGrid(0, from) = TileType::Entrance;
+    EXPECT_EQ(dressing::unreachedBareFloor(*manager), 0) << "from " << from;
+  }
+}
+
 }  // namespace
 }  // namespace dressing_test
