@@ -1,10 +1,15 @@
 // Room scattering, separation and the choice of main rooms.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -56,21 +61,27 @@ void LevelBuilder_01::applyPush(int a, eng::Vec2 push) {
 // Which rooms overlap which, kept up to date as rooms move: row a holds a
 // bit for every room that overlaps room a. A pass reads a room's row instead
 // of testing it against every other room, and only a room that moved is
-// tested again (against all), its row and its bit in every other row
-// renewed. The overlapping rooms are summed in index order, as before.
+// tested again (against all, four at a time where the machine can), its row
+// renewed and its bit flipped in the rows of the rooms whose overlap with it
+// changed. The overlapping rooms are summed in index order, as before.
 struct LevelBuilder_01::RoomBounds {
-  std::vector<int> left, right, bottom, top;
+  // The rooms' sides, padded to a multiple of four with sides that overlap nothing.
+  std::vector<std::int32_t> left, right, bottom, top;
   std::vector<std::uint64_t> rows;  // n rows of `words` words each
+  std::vector<std::uint64_t> fresh;  // one row, being computed
   std::size_t n = 0, words = 0;
 
   void reset(const std::vector<Room>& rooms, std::size_t count) {
     n = count;
     words = (n + 63) / 64;
-    left.resize(n);
-    right.resize(n);
-    bottom.resize(n);
-    top.resize(n);
+    const std::size_t padded = (n + 3) / 4 * 4;
+    // A padding room's right and top lie below every left and bottom.
+    left.assign(padded, std::numeric_limits<std::int32_t>::max());
+    bottom.assign(padded, std::numeric_limits<std::int32_t>::max());
+    right.assign(padded, std::numeric_limits<std::int32_t>::min());
+    top.assign(padded, std::numeric_limits<std::int32_t>::min());
     rows.assign(n * words, 0);
+    fresh.assign(words, 0);
     for (std::size_t i = 0; i < n; ++i) set(i, rooms[i]);
     for (std::size_t i = 0; i < n; ++i) refresh(i);
   }
@@ -80,20 +91,38 @@ struct LevelBuilder_01::RoomBounds {
     bottom[i] = r.position.y;
     top[i] = r.position.y + r.breadth;
   }
-  // Room i against every other room, as Room::Intersects.
+  // Room i against every other room, as Room::Intersects, into `fresh`.
+  void overlaps(std::size_t i) {
+    const std::int32_t l = left[i], r = right[i], b = bottom[i], t = top[i];
+    std::fill(fresh.begin(), fresh.end(), 0);
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i vl = _mm_set1_epi32(l), vr = _mm_set1_epi32(r), vb = _mm_set1_epi32(b), vt = _mm_set1_epi32(t);
+    auto at = [](const std::vector<std::int32_t>& v, std::size_t k) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data() + k));
+    };
+    for (; k < left.size(); k += 4) {
+      const __m128i o = _mm_and_si128(_mm_and_si128(_mm_cmplt_epi32(vl, at(right, k)), _mm_cmplt_epi32(at(left, k), vr)),
+                                      _mm_and_si128(_mm_cmplt_epi32(vb, at(top, k)), _mm_cmplt_epi32(at(bottom, k), vt)));
+      fresh[k / 64] |= static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(o))) << (k % 64);
+    }
+#endif
+    for (; k < n; ++k) {
+      const std::uint64_t o = (l < right[k]) & (left[k] < r) & (b < top[k]) & (bottom[k] < t);
+      fresh[k / 64] |= o << (k % 64);
+    }
+    fresh[i / 64] &= ~(std::uint64_t(1) << (i % 64));
+  }
   void refresh(std::size_t i) {
-    const int l = left[i], r = right[i], b = bottom[i], t = top[i];
+    overlaps(i);
     std::uint64_t* row = &rows[i * words];
     const std::uint64_t own = std::uint64_t(1) << (i % 64);
-    // Without branches: whether rooms overlap is rarely predictable.
-    for (std::size_t k = 0; k < n; ++k) {
-      const std::uint64_t overlap =
-          (k != i) & (l < right[k]) & (left[k] < r) & (b < top[k]) & (bottom[k] < t);
-      const std::uint64_t bit = std::uint64_t(1) << (k % 64);
-      std::uint64_t& mine = row[k / 64];
-      std::uint64_t& theirs = rows[k * words + i / 64];
-      mine = (mine & ~bit) | (bit & (0 - overlap));
-      theirs = (theirs & ~own) | (own & (0 - overlap));
+    for (std::size_t w = 0; w < words; ++w) {
+      for (std::uint64_t changed = row[w] ^ fresh[w]; changed; changed &= changed - 1) {
+        const std::size_t k = w * 64 + static_cast<std::size_t>(std::countr_zero(changed));
+        rows[k * words + i / 64] ^= own;
+      }
+      row[w] = fresh[w];
     }
   }
 };
@@ -105,15 +134,20 @@ void LevelBuilder_01::separatePlain(int n, bool& moved) {
   RoomBounds& bounds = *bounds_;
   const auto count = static_cast<std::size_t>(n);
   for (std::size_t a = 0; a < count; ++a) {
+    const std::uint64_t* row = &bounds.rows[a * bounds.words];
+    bool overlapping = false;
+    for (std::size_t w = 0; w < bounds.words && !overlapping; ++w) overlapping = row[w] != 0;
+    // No push: the unrounded position stays, and the room keeps the cell it
+    // rounds to, which it holds already.
+    if (!overlapping) continue;
     eng::Vec2 push(0, 0);
     const Room& ra = roomList[a];
-    const std::uint64_t* row = &bounds.rows[a * bounds.words];
     for (std::size_t w = 0; w < bounds.words; ++w)
       for (std::uint64_t bits = row[w]; bits; bits &= bits - 1) {
-        const std::size_t b = w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+        const std::size_t b = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
         push += awayFrom(ra, roomList[b]);
-        moved = true;
       }
+    moved = true;
     const Coord before = ra.position;
     applyPush(static_cast<int>(a), push);
     if (!(ra.position == before)) {
