@@ -268,16 +268,7 @@ Grid<bool> LevelBuilder_01::FindObstaclePositions(int roomSizeX, int roomSizeY, 
   // Each try puts an obstacle on the next shuffled cell and keeps it when the
   // cell is not protected, not the anchor, and the free floor stays in one piece.
   // At most one try per cell unless the tries outnumber the cells.
-  generation::InteriorAccess access(*this, map, anchor, n <= roomSizeX * roomSizeY);
-  int count = 0;
-  for (int i = 0; i < n; ++i) {
-    const Coord c = GetRandomCoord();
-    access.setObstacle(c, true);
-    if (!isProtected(c.x, c.y) && !(c == anchor) && access.fullyAccessible(count + 1))
-      ++count;
-    else
-      access.setObstacle(c, false);
-  }
+  generation::runObstacleTries(*this, map, isProtected, anchor, n, shuffledTileCoords);
   return map;
 }
 

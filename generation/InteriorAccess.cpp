@@ -1,5 +1,7 @@
 #include "generation/InteriorAccess.h"
 
+#include <cstdint>
+
 #include "generation/LevelBuilder_01.h"
 
 namespace generation {
@@ -23,57 +25,131 @@ InteriorMasks::InteriorMasks(int w, int h) : W(w), H(h) {
 CellMask InteriorMasks::reachable(CellMask free, Coord anchor) const {
   CellMask reach = bit(anchor.x, anchor.y) & free;
   for (;;) {
-    const CellMask grown =
-        (reach | ((reach & notTop) << 1) | ((reach & notBottom) >> 1) | (reach << H) | (reach >> H)) & free;
+    const CellMask grown = grow(reach) & free;
     if (grown == reach || grown == free) return grown;
     reach = grown;
   }
 }
 
-InteriorAccess::InteriorAccess(LevelBuilder_01& builder, Grid<bool>& map, Coord anchor, bool distinctCells)
-    : builder_(builder),
-      map_(map),
-      anchor_(anchor),
-      distinct_(distinctCells),
-      small_(map.xSize() * map.ySize() <= kFillCellCap),
-      masks_(map.xSize(), map.ySize()) {
-  if (!small_) return;
-  for (int x = 0; x < map.xSize(); ++x)
-    for (int y = 0; y < map.ySize(); ++y)
-      if (map(x, y)) obstacles_ |= masks_.bit(x, y);
-}
+namespace {
 
-void InteriorAccess::setObstacle(Coord c, bool obstacle) {
-  map_(c.x, c.y) = obstacle;
-  if (obstacle) last_ = c;
-  if (!small_) return;
-  if (obstacle)
-    obstacles_ |= masks_.bit(c.x, c.y);
-  else
-    obstacles_ &= ~masks_.bit(c.x, c.y);
-}
-
-bool InteriorAccess::neighboursJoinAround(Coord c) const {
-  const int x = c.x, y = c.y;
-  // The four sides in turn around c, and the corner between each side and the next.
-  const bool side[4] = {free(x, y + 1), free(x + 1, y), free(x, y - 1), free(x - 1, y)};
-  const bool corner[4] = {free(x + 1, y + 1), free(x + 1, y - 1), free(x - 1, y - 1), free(x - 1, y + 1)};
-  int sides = 0, bridges = 0;
-  for (int i = 0; i < 4; ++i) {
-    sides += side[i];
-    bridges += side[i] && side[(i + 1) % 4] && corner[i];
+// The tries on a small interior whose tries visit distinct cells, with the
+// free floor in one piece before each. The free cells are kept as bytes with
+// a border of blocked cells, so the eight cells around a try are read
+// without bounds checks, and as a mask (a word where the interior fits in
+// one) for the rarer test further round.
+template <class Mask>
+class DistinctTries {
+ public:
+  explicit DistinctTries(Grid<bool>& map) : map_(map), W(map.xSize()), H(map.ySize()), stride_(H + 2) {
+    for (int x = 0; x < W; ++x)
+      for (int y = 0; y < H; ++y) free_[cell(x, y)] = 1;
+    const int cells = W * H;
+    freeMask_ = cells == int(sizeof(Mask) * 8) ? ~Mask(0) : (Mask(1) << cells) - 1;
   }
-  // Free sides form sides - bridges runs around c (one when the ring is whole).
-  return sides <= 1 || sides - bridges <= 1;
+
+  // Puts an obstacle on (x, y) when the free floor stays in one piece.
+  void tryCell(int x, int y) {
+    const int at = cell(x, y);
+    free_[at] = 0;
+    if (joinedAround(at) || joinedFurther(x, y)) {
+      map_(x, y) = true;
+      freeMask_ &= ~bit(x, y);
+    } else {
+      free_[at] = 1;
+    }
+  }
+
+ private:
+  static constexpr int kCells = (kFillCellCap + 2) * 3;  // the largest padded interior, 1 x 100
+  int cell(int x, int y) const { return (x + 1) * stride_ + y + 1; }
+  Mask bit(int x, int y) const { return Mask(1) << (x * H + y); }
+
+  // The free cells beside the cell at `at` are joined through the cells around it.
+  bool joinedAround(int at) const {
+    // The four sides in turn around the cell, and the corner between each side and the next.
+    const int s = stride_;
+    const bool side[4] = {free_[at + 1] != 0, free_[at + s] != 0, free_[at - 1] != 0, free_[at - s] != 0};
+    const bool corner[4] = {free_[at + s + 1] != 0, free_[at + s - 1] != 0, free_[at - s - 1] != 0,
+                            free_[at - s + 1] != 0};
+    int sides = 0, bridges = 0;
+    for (int i = 0; i < 4; ++i) {
+      sides += side[i];
+      bridges += side[i] && side[(i + 1) % 4] && corner[i];
+    }
+    // Free sides form sides - bridges runs around the cell (one when the ring is whole).
+    return sides <= 1 || sides - bridges <= 1;
+  }
+
+  // Further round: the floor grown from one free side meets every other one.
+  bool joinedFurther(int x, int y) {
+    if (!notTop_) {
+      // The cells that have a cell of their column above, and below.
+      const Mask column = (Mask(1) << H) - 1;
+      for (int cx = 0; cx < W; ++cx) {
+        notTop_ |= (column >> 1) << (cx * H);
+        notBottom_ |= (column & ~Mask(1)) << (cx * H);
+      }
+    }
+    const Mask free = freeMask_ & ~bit(x, y);
+    const int dx[4] = {0, 1, 0, -1}, dy[4] = {1, 0, -1, 0};
+    Mask targets = 0;
+    for (int i = 0; i < 4; ++i)
+      if (free_[cell(x + dx[i], y + dy[i])]) targets |= bit(x + dx[i], y + dy[i]);
+    Mask reach = targets & (~targets + 1);  // the lowest of them
+    for (;;) {
+      const Mask grown =
+          (reach | ((reach & notTop_) << 1) | ((reach & notBottom_) >> 1) | (reach << H) | (reach >> H)) & free;
+      if ((grown & targets) == targets) return true;
+      if (grown == reach) return false;
+      reach = grown;
+    }
+  }
+
+  Grid<bool>& map_;
+  const int W, H, stride_;
+  unsigned char free_[kCells] = {};
+  Mask freeMask_ = 0;
+  Mask notTop_ = 0, notBottom_ = 0;  // made at the first test further round
+};
+
+template <class Mask>
+void distinctTries(Grid<bool>& map, const Grid<bool>& isProtected, Coord anchor, int tries, CyclicQueue<Coord>& cells) {
+  DistinctTries<Mask> t(map);
+  for (int i = 0; i < tries; ++i) {
+    const Coord c = cells.next();
+    if (!isProtected(c.x, c.y) && !(c == anchor)) t.tryCell(c.x, c.y);
+  }
 }
 
-bool InteriorAccess::fullyAccessible(int obstacleCount) const {
-  const int W = map_.xSize(), H = map_.ySize();
-  if (!small_) return builder_.MapIsFullyAccessible(map_, obstacleCount, anchor_, W, H);
-  // The fill counts the joined cells exactly here (with the try's obstacle
-  // at most 99 cells are free), so joined neighbours settle it.
-  if (distinct_ && neighboursJoinAround(last_)) return true;
-  return popcount(masks_.reachable(masks_.all & ~obstacles_, anchor_)) == W * H - obstacleCount;
+}  // namespace
+
+void runObstacleTries(LevelBuilder_01& builder, Grid<bool>& map, const Grid<bool>& isProtected, Coord anchor,
+                      int tries, CyclicQueue<Coord>& cells) {
+  const int W = map.xSize(), H = map.ySize();
+  if (W * H <= 64 && tries <= W * H) return distinctTries<std::uint64_t>(map, isProtected, anchor, tries, cells);
+  if (W * H <= kFillCellCap && tries <= W * H) return distinctTries<CellMask>(map, isProtected, anchor, tries, cells);
+  // The test as written: masks kept in step with the map on a small
+  // interior, the fill on a large one.
+  const bool small = W * H <= kFillCellCap;
+  const InteriorMasks m(W, H);
+  CellMask obstacles = 0;
+  int count = 0;
+  for (int i = 0; i < tries; ++i) {
+    const Coord c = cells.next();
+    map(c.x, c.y) = true;
+    obstacles |= small ? m.bit(c.x, c.y) : 0;
+    bool keep = !isProtected(c.x, c.y) && !(c == anchor);
+    if (keep)
+      keep = small ? popcount(m.reachable(m.all & ~obstacles, anchor)) == W * H - (count + 1)
+                   : builder.MapIsFullyAccessible(map, count + 1, anchor, W, H);
+    if (keep) {
+      ++count;
+    } else {
+      map(c.x, c.y) = false;
+      obstacles &= small ? ~m.bit(c.x, c.y) : ~CellMask(0);
+    }
+  }
 }
 
 }  // namespace generation

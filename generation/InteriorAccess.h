@@ -1,6 +1,7 @@
 #pragma once
 // Whether every free cell of a room's interior can be reached from an anchor
-// cell: the one accessibility test of the obstacle tries.
+// cell: the one accessibility test of the obstacle tries, and the tries
+// themselves.
 //
 // The tries use a fill that takes at most kFillCellCap cells from its queue
 // (LevelBuilder_01::MapIsFullyAccessible). With 99 or fewer free cells that
@@ -8,9 +9,9 @@
 // anchor, which bit masks of the interior find at once: one bit per cell,
 // the fill growing a step in all four directions per operation. Interiors of
 // at most kFillCellCap cells, of which a try always holds one obstacle, are
-// therefore tested on masks kept in step with the obstacle map; larger ones
-// by the fill itself.
+// therefore tested on masks; larger ones by the fill itself.
 #include "generation/Coord.h"
+#include "generation/CyclicQueue.h"
 #include "generation/Grid.h"
 
 class LevelBuilder_01;
@@ -32,6 +33,10 @@ struct InteriorMasks {
   CellMask all = 0, notTop = 0, notBottom = 0;
   InteriorMasks(int w, int h);
   CellMask bit(int x, int y) const { return CellMask(1) << (x * H + y); }
+  // The cells beside those of m, one step along either axis, and m itself.
+  CellMask grow(CellMask m) const {
+    return (m | ((m & notTop) << 1) | ((m & notBottom) >> 1) | (m << H) | (m >> H)) & all;
+  }
   // The free cells connected to the anchor (a free cell).
   CellMask reachable(CellMask free, Coord anchor) const;
 };
@@ -40,37 +45,19 @@ struct InteriorMasks {
 // cells: exact when the fill cannot be cut short.
 inline bool maskFillApplies(int W, int H, int freeCells) { return W * H <= kFillCellCap && freeCells < kFillCellCap; }
 
-// The test of the obstacle tries of one interior, over its obstacle map.
+// The obstacle tries of one interior (FindObstaclePositions after its
+// shuffle): `tries` times, the next cell of `cells` gets an obstacle, kept
+// when the cell is not protected, not the anchor, and the free floor stays
+// joined to the anchor (MapIsFullyAccessible); otherwise the cell is cleared
+// again. map starts without obstacles and ends with the kept ones.
 //
-// On a small interior, when the tries visit distinct cells (at most one try
-// per cell), every kept obstacle left the free floor in one piece, so a new
-// obstacle cuts it only if it separates its own free neighbours; when those
-// stay joined through the eight cells around it, the answer is yes without
-// a fill. (The bounded fill of a large interior is no plain connectivity
-// test, so it always runs.)
-class InteriorAccess {
- public:
-  InteriorAccess(LevelBuilder_01& builder, Grid<bool>& map, Coord anchor, bool distinctCells);
-  // Sets or clears an obstacle of the map.
-  void setObstacle(Coord c, bool obstacle);
-  // MapIsFullyAccessible(map, obstacleCount, anchor, ...) for a map that
-  // holds at least one obstacle and none on the anchor, right after the
-  // try's obstacle was set.
-  bool fullyAccessible(int obstacleCount) const;
-
- private:
-  bool free(int x, int y) const { return map_.inside(x, y) && !map_(x, y); }
-  // The free cells beside c are joined through the cells around c.
-  bool neighboursJoinAround(Coord c) const;
-
-  LevelBuilder_01& builder_;
-  Grid<bool>& map_;
-  Coord anchor_;
-  bool distinct_;
-  bool small_;
-  InteriorMasks masks_;
-  CellMask obstacles_ = 0;
-  Coord last_{-1, -1};  // the obstacle set last
-};
+// On a small interior whose tries visit distinct cells the free floor is in
+// one piece before every try (each kept obstacle left it so), so a new
+// obstacle cuts it only if it parts its own free neighbours: settled from
+// the eight cells around it when they join those neighbours, otherwise by
+// growing the floor from one neighbour until it meets the others or stops.
+// Other interiors take the test as written, on masks or by the fill.
+void runObstacleTries(LevelBuilder_01& builder, Grid<bool>& map, const Grid<bool>& isProtected, Coord anchor,
+                      int tries, CyclicQueue<Coord>& cells);
 
 }  // namespace generation
