@@ -1,10 +1,12 @@
 // The exit search and the obstacles inside the rooms.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <deque>
 
 #include "engine/core/Random.h"
 #include "generation/InteriorAccess.h"
+#include "generation/KindBits.h"
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
 #include "generation/Utility.h"
@@ -16,14 +18,12 @@ constexpr int kNeighbours[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
 // door or an internal wall on such a cell, which clears any obstacle there,
 // so the bare grid leaves it free too: the two areas keep their contact.
 bool touchesOtherArea(const LevelManager& lm, int x, int y) {
-  const int own = lm.roomGrid(x, y);
-  for (const auto& d : kNeighbours) {
-    const int nx = x + d[0], ny = y + d[1];
-    if (!lm.roomGrid.inside(nx, ny)) continue;
-    const int other = lm.roomGrid(nx, ny);
-    if (other >= 0 && other != own) return true;
-  }
-  return false;
+  const int xs = lm.roomGrid.xSize(), ys = lm.roomGrid.ySize();
+  const int* rooms = lm.roomGrid.data();
+  const std::size_t at = static_cast<std::size_t>(x) * ys + y;
+  const int own = rooms[at];
+  auto other = [&](bool inside, std::size_t n) { return inside && rooms[n] >= 0 && rooms[n] != own; };
+  return other(x > 0, at - ys) || other(y > 0, at - 1) || other(y < ys - 1, at + 1) || other(x < xs - 1, at + ys);
 }
 }  // namespace
 
@@ -94,6 +94,27 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
   // follow one another).
   std::vector<std::pair<int, Coord>>& dropped = obstacleBuffers_.dropped;
   dropped.clear();
+  // A room cell is guarded when it is the entrance or the exit (in every
+  // room, not only in main rooms: an obstacle on the exit would make the
+  // level unfinishable), or a hallway cell lies p + 1 cells from it along an
+  // axis. With a column in one word, the hallway cells and the entrance and
+  // exit cells of every column are taken as bits first.
+  const int xs = lm.levelGrid.xSize(), ys = lm.levelGrid.ySize(), reach = p + 1;
+  const TileType* kind = lm.levelGrid.data();
+  const bool columnsFit = ys <= 64;
+  std::vector<std::uint64_t>& hallways = obstacleBuffers_.hallways;
+  std::vector<std::uint64_t>& ends = obstacleBuffers_.ends;
+  if (columnsFit) {
+    hallways.resize(static_cast<std::size_t>(xs));
+    ends.resize(static_cast<std::size_t>(xs));
+    const int cells = xs * ys;
+    for (int x = 0; x < xs; ++x) {
+      const TileType* column = kind + static_cast<std::size_t>(x) * ys;
+      hallways[static_cast<std::size_t>(x)] = generation::kindBits(column, ys, cells - x * ys, generation::kinds({TileType::Hallway}));
+      ends[static_cast<std::size_t>(x)] =
+          generation::kindBits(column, ys, cells - x * ys, generation::kinds({TileType::Entrance, TileType::Exit}));
+    }
+  }
   for (int r : connectedRooms) {
     const Room& room = roomAt(r);
     const int sx = room.position.x - levelMinX + p;
@@ -103,30 +124,39 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
     if (W <= 0 || H <= 0) continue;  // no interior
     std::vector<Coord>& protectedTiles = obstacleBuffers_.protectedTiles;
     protectedTiles.clear();
-    for (int gx = sx; gx < sx + W; ++gx)
-      for (int gy = sy; gy < sy + H; ++gy) {
-        const TileType k = lm.levelGrid(gx, gy);
-        bool guarded = false;
-        // The entrance and the exit stay free in every room, not only in main
-        // rooms: an obstacle on the exit would make the level unfinishable.
-        if (k == TileType::Entrance || k == TileType::Exit) {
-          guarded = true;
-        } else {
-          for (const auto& d : kNeighbours) {
-            const int nx = gx + d[0] * (p + 1), ny = gy + d[1] * (p + 1);
-            if (lm.levelGrid.inside(nx, ny) && lm.levelGrid(nx, ny) == TileType::Hallway) {
-              guarded = true;
-              break;
-            }
-          }
-        }
-        if (guarded) protectedTiles.push_back({gx - sx, gy - sy});
+    if (columnsFit) {
+      // Its column's entrance-or-exit bit, a hallway bit p + 1 along y in its
+      // column, or one at its row p + 1 columns to either side.
+      const std::uint64_t rows = H >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << H) - 1;
+      for (int gx = sx; gx < sx + W; ++gx) {
+        const std::uint64_t own = hallways[static_cast<std::size_t>(gx)];
+        std::uint64_t guard = ends[static_cast<std::size_t>(gx)] | (own << reach) | (own >> reach);
+        if (gx - reach >= 0) guard |= hallways[static_cast<std::size_t>(gx - reach)];
+        if (gx + reach < xs) guard |= hallways[static_cast<std::size_t>(gx + reach)];
+        for (std::uint64_t b = (guard >> sy) & rows; b; b &= b - 1)
+          protectedTiles.push_back({gx - sx, std::countr_zero(b)});
       }
+    } else {
+      auto hallway = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < xs && y < ys && kind[static_cast<std::size_t>(x) * ys + y] == TileType::Hallway;
+      };
+      for (int gx = sx; gx < sx + W; ++gx) {
+        const TileType* column = kind + static_cast<std::size_t>(gx) * ys;
+        for (int gy = sy; gy < sy + H; ++gy) {
+          const TileType k = column[gy];
+          const bool guarded = k == TileType::Entrance || k == TileType::Exit || hallway(gx - reach, gy) ||
+                               hallway(gx, gy - reach) || hallway(gx, gy + reach) || hallway(gx + reach, gy);
+          if (guarded) protectedTiles.push_back({gx - sx, gy - sy});
+        }
+      }
+    }
 
-    const Grid<bool> map = FindObstaclePositions(W, H, protectedTiles);
+    Grid<bool>& map = obstacleBuffers_.map;
+    placeObstacles(W, H, protectedTiles, map);
+    const unsigned char* placed = map.data();
     for (int lx = 0; lx < W; ++lx)
       for (int ly = 0; ly < H; ++ly) {
-        if (!map(lx, ly)) continue;
+        if (!placed[lx * H + ly]) continue;
         if (touchesOtherArea(lm, sx + lx, sy + ly))
           dropped.push_back({r, Coord(sx + lx, sy + ly)});
         else
@@ -244,8 +274,18 @@ void LevelBuilder_01::openCutOffFloor(int r) {
 }
 
 Grid<bool> LevelBuilder_01::FindObstaclePositions(int roomSizeX, int roomSizeY, const std::vector<Coord>& protectedTiles) {
-  Grid<bool> map(roomSizeX, roomSizeY, false);
-  if (protectedTiles.empty()) return map;
+  Grid<bool> map;
+  placeObstacles(roomSizeX, roomSizeY, protectedTiles, map);
+  return map;
+}
+
+void LevelBuilder_01::placeObstacles(int roomSizeX, int roomSizeY, const std::vector<Coord>& protectedTiles,
+                                     Grid<bool>& map) {
+  if (map.xSize() == roomSizeX && map.ySize() == roomSizeY)
+    map.fill(false);
+  else
+    map = Grid<bool>(roomSizeX, roomSizeY, false);
+  if (protectedTiles.empty()) return;
   const Coord anchor = protectedTiles.front();
   Grid<bool>& isProtected = protectedCells_;
   if (isProtected.xSize() == roomSizeX && isProtected.ySize() == roomSizeY)
@@ -263,13 +303,12 @@ Grid<bool> LevelBuilder_01::FindObstaclePositions(int roomSizeX, int roomSizeY, 
   const int shuffleSeed = eng::random().range(0, kShuffleSeedBound);
   Utility::ShuffleArray(cells, shuffleSeed);
   shuffledTileCoords.assign(cells.begin(), cells.end());
-  if (n < 1) return map;
+  if (n < 1) return;
 
   // Each try puts an obstacle on the next shuffled cell and keeps it when the
   // cell is not protected, not the anchor, and the free floor stays in one piece.
   // At most one try per cell unless the tries outnumber the cells.
   generation::runObstacleTries(*this, map, isProtected, anchor, n, shuffledTileCoords);
-  return map;
 }
 
 Coord LevelBuilder_01::GetRandomCoord() { return shuffledTileCoords.next(); }

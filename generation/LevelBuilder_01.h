@@ -94,6 +94,8 @@ class LevelBuilder_01 : public LBuilder {
   // Run for every room at the end of CalculateAndMarkObstacles.
   void openCutOffFloor(int r);
   Grid<bool> FindObstaclePositions(int roomSizeX, int roomSizeY, const std::vector<Coord>& protectedTiles);
+  // FindObstaclePositions into a map kept between rooms.
+  void placeObstacles(int roomSizeX, int roomSizeY, const std::vector<Coord>& protectedTiles, Grid<bool>& map);
   Coord GetRandomCoord();
   bool MapIsFullyAccessible(const Grid<bool>& obstacleMap, int currentObstacleCount, Coord mapCenter,
                             int levelSizeX, int levelSizeY);
@@ -139,6 +141,8 @@ class LevelBuilder_01 : public LBuilder {
     std::vector<Coord> protectedTiles;
     std::vector<std::pair<int, Coord>> dropped;
     std::vector<char> mayBeCut;
+    Grid<bool> map;
+    std::vector<std::uint64_t> hallways, ends;
   } obstacleBuffers_;             // reused by CalculateAndMarkObstacles
   std::unique_ptr<RoomBounds> bounds_;  // reused by separatePlain
   Grid<bool> protectedCells_;     // reused by FindObstaclePositions
