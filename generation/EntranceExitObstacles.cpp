@@ -30,46 +30,44 @@ bool touchesOtherArea(const LevelManager& lm, int x, int y) {
 bool LevelBuilder_01::FindExitTile() {
   LevelManager& lm = manager();
   const int xs = lm.xSize, ys = lm.ySize;
-  if (dijkstraDistances.xSize() == xs && dijkstraDistances.ySize() == ys &&
-      dijkstraVisitedTiles.xSize() == xs && dijkstraVisitedTiles.ySize() == ys) {
-    dijkstraVisitedTiles.fill(false);
-    dijkstraDistances.fill(DMAX);
-  } else {
-    dijkstraVisitedTiles = Grid<bool>(xs, ys, false);
-    dijkstraDistances = Grid<int>(xs, ys, DMAX);
-  }
+  dijkstraVisitedTiles.assign(xs, ys, false);
+  dijkstraDistances.assign(xs, ys, DMAX);
   // Breadth first from the entrance over the cells as stored (x outer, y
-  // inner): a step along y is one cell on, a step along x ys cells on. The
-  // queue is read from the front.
+  // inner): a step along y is one cell on, a step along x ys cells on.
   const TileType* kind = lm.levelGrid.cells().data();
   int* distance = dijkstraDistances.data();
   unsigned char* visited = dijkstraVisitedTiles.data();
-  auto passable = [](TileType k) {
-    return k != TileType::Empty && k != TileType::PermanentObstacle && k != TileType::Wall;
-  };
   std::vector<Coord>& queue = tilesToVisit;
   queue.clear();
-  queue.push_back(entranceCoord);
   const int start = entranceCoord.x * ys + entranceCoord.y;
   visited[start] = true;
   distance[start] = 0;
-  for (std::size_t head = 0; head < queue.size(); ++head) {
-    const int x = queue[head].x, y = queue[head].y;
-    const int at = x * ys + y;
-    const int next = distance[at] + 1;
-    auto visit = [&](bool inside, int n, int nx, int ny) {
-      if (!inside || visited[n] || !passable(kind[n])) return;
-      distance[n] = next;
-      visited[n] = true;
-      queue.push_back({nx, ny});
+  if (ys <= 64) {
+    searchByColumns();
+  } else {
+    // The queue is read from the front.
+    auto passable = [](TileType k) {
+      return k != TileType::Empty && k != TileType::PermanentObstacle && k != TileType::Wall;
     };
-    // The four neighbours in the order -x, -y, +y, +x, as the search is written.
-    visit(x > 0, at - ys, x - 1, y);
-    visit(y > 0, at - 1, x, y - 1);
-    visit(y < ys - 1, at + 1, x, y + 1);
-    visit(x < xs - 1, at + ys, x + 1, y);
+    queue.push_back(entranceCoord);
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      const int x = queue[head].x, y = queue[head].y;
+      const int at = x * ys + y;
+      const int next = distance[at] + 1;
+      auto visit = [&](bool inside, int n, int nx, int ny) {
+        if (!inside || visited[n] || !passable(kind[n])) return;
+        distance[n] = next;
+        visited[n] = true;
+        queue.push_back({nx, ny});
+      };
+      // The four neighbours in the order -x, -y, +y, +x, as the search is written.
+      visit(x > 0, at - ys, x - 1, y);
+      visit(y > 0, at - 1, x, y - 1);
+      visit(y < ys - 1, at + 1, x, y + 1);
+      visit(x < xs - 1, at + ys, x + 1, y);
+    }
+    queue.clear();
   }
-  queue.clear();
 
   std::vector<int> order = connectedRooms;
   std::sort(order.begin(), order.end());
@@ -85,6 +83,63 @@ bool LevelBuilder_01::FindExitTile() {
     }
   }
   return false;
+}
+
+void LevelBuilder_01::searchByColumns() {
+  // The search in rings of equal distance, a column of cells to a word: the
+  // next ring is every passable, unvisited cell beside the ring before. The
+  // ring lies within the columns lo..hi, which the next ring widens by one
+  // at most. This gives each cell the distance the search cell by cell does.
+  LevelManager& lm = manager();
+  const int xs = lm.xSize, ys = lm.ySize;
+  const TileType* kind = lm.levelGrid.data();
+  int* distance = dijkstraDistances.data();
+  unsigned char* visited = dijkstraVisitedTiles.data();
+  std::vector<std::uint64_t>& passable = searchBuffers_.passable;
+  std::vector<std::uint64_t>& seen = searchBuffers_.seen;
+  std::vector<std::uint64_t>& ring = searchBuffers_.ring;
+  std::vector<std::uint64_t>& next = searchBuffers_.next;
+  const std::uint64_t column = ys >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << ys) - 1;
+  const generation::KindSet blocked = generation::kinds({TileType::Empty, TileType::PermanentObstacle, TileType::Wall});
+  passable.resize(static_cast<std::size_t>(xs));
+  for (int x = 0; x < xs; ++x)
+    passable[static_cast<std::size_t>(x)] =
+        ~generation::kindBits(kind + static_cast<std::size_t>(x) * ys, ys, (xs - x) * ys, blocked) & column;
+  seen.assign(static_cast<std::size_t>(xs), 0);
+  ring.assign(static_cast<std::size_t>(xs), 0);
+  next.assign(static_cast<std::size_t>(xs), 0);
+  // Plain pointers: the distance writes must not make the compiler read the
+  // vectors' bounds again.
+  std::uint64_t* const seenAt = seen.data();
+  std::uint64_t* const ringAt = ring.data();
+  std::uint64_t* const nextAt = next.data();
+  const std::uint64_t* const passableAt = passable.data();
+  seenAt[entranceCoord.x] = ringAt[entranceCoord.x] = std::uint64_t(1) << entranceCoord.y;
+  int lo = entranceCoord.x, hi = entranceCoord.x;
+  for (int d = 1; lo <= hi; ++d) {
+    const int from = std::max(lo - 1, 0), to = std::min(hi + 1, xs - 1);
+    for (int x = from; x <= to; ++x) {
+      const std::uint64_t beside =
+          (ringAt[x] << 1) | (ringAt[x] >> 1) | (x > 0 ? ringAt[x - 1] : 0) | (x < xs - 1 ? ringAt[x + 1] : 0);
+      nextAt[x] = beside & passableAt[x] & ~seenAt[x];
+    }
+    lo = xs;
+    hi = -1;
+    for (int x = from; x <= to; ++x) {
+      const std::uint64_t reached = nextAt[x];
+      ringAt[x] = reached;
+      if (!reached) continue;
+      seenAt[x] |= reached;
+      lo = std::min(lo, x);
+      hi = std::max(hi, x);
+      int* const column = distance + static_cast<std::size_t>(x) * ys;
+      for (std::uint64_t b = reached; b; b &= b - 1) column[std::countr_zero(b)] = d;
+    }
+  }
+  for (int x = 0; x < xs; ++x) {
+    unsigned char* const column = visited + static_cast<std::size_t>(x) * ys;
+    for (std::uint64_t b = seenAt[x]; b; b &= b - 1) column[std::countr_zero(b)] = true;
+  }
 }
 
 void LevelBuilder_01::CalculateAndMarkObstacles() {

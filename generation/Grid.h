@@ -31,6 +31,13 @@ class Grid {
     return cells_[index(x, y)];
   }
   void fill(T v) { std::fill(cells_.begin(), cells_.end(), static_cast<Cell>(v)); }
+  // Makes this a new xSize x ySize grid of `fill`, in the storage it has
+  // when that is large enough.
+  void assign(int xSize, int ySize, T fill) {
+    xSize_ = xSize;
+    ySize_ = ySize;
+    cells_.assign(static_cast<std::size_t>(xSize) * static_cast<std::size_t>(ySize), static_cast<Cell>(fill));
+  }
   const std::vector<Cell>& cells() const { return cells_; }
   // The cells in storage order: (x, y) at x * ySize() + y.
   Cell* data() { return cells_.data(); }

@@ -27,8 +27,8 @@ void LevelBuilder_01::MarkLevelLayout() {
     fail("the entrance room's centre lies outside the grid");
   }
 
-  dijkstraVisitedTiles = Grid<bool>(lm.xSize, lm.ySize, false);
-  dijkstraDistances = Grid<int>(lm.xSize, lm.ySize, DMAX);
+  dijkstraVisitedTiles.assign(lm.xSize, lm.ySize, false);
+  dijkstraDistances.assign(lm.xSize, lm.ySize, DMAX);
   if (!failure_) {
     foundExit = FindExitTile();
     if (foundExit)

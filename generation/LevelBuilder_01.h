@@ -6,6 +6,7 @@
 // the rooms they cross (Hallways.cpp). Marking writes the grids
 // (LayoutMarking.cpp) and places entrance, exit and obstacles
 // (EntranceExitObstacles.cpp).
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,8 @@ class LevelBuilder_01 : public LBuilder {
   void MarkRooms();
   void MarkHallways();
   bool FindExitTile();
+  // The exit search's distances on grids whose columns fit in a word.
+  void searchByColumns();
   void CalculateAndMarkObstacles();
   // Takes away the obstacles that cut part of room r's floor (the cells the
   // room grid gives it) off from the rest, as few as join the parts again.
@@ -134,6 +137,9 @@ class LevelBuilder_01 : public LBuilder {
   Coord roomCentre(const Room& r) const;
 
   std::vector<Coord> fillQueue_;  // reused by MapIsFullyAccessible
+  struct SearchBuffers {
+    std::vector<std::uint64_t> passable, seen, ring, next;
+  } searchBuffers_;               // reused by searchByColumns
   struct TreeBuffers {
     std::vector<EdgeNode> candidates, keptOld, joined, rest;
   } treeBuffers_;                 // reused by CreateExtendedMinimumSpanningTree

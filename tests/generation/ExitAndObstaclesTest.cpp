@@ -181,6 +181,48 @@ TEST_F(ObstacleFixture, ExitIsTheLowestReachableOtherRoom) {
   EXPECT_EQ(builder->exitCoord, Coord(22, 2));
 }
 
+// The search's distances against a plain breadth-first search, on grids of
+// random floor with walls and obstacles, columns of up to a word and longer.
+TEST_F(ObstacleFixture, ExitSearchDistancesAreBreadthFirst) {
+  const TileType kinds[] = {TileType::Empty,  TileType::Empty,         TileType::MainRoom,
+                            TileType::Hallway, TileType::Wall,         TileType::PermanentObstacle,
+                            TileType::Exit,   TileType::StandardRoom,  TileType::Door};
+  eng::Random rng(5);
+  for (auto [W, H] : {std::pair{1, 1}, {7, 5}, {40, 41}, {30, 64}, {20, 65}, {3, 130}}) {
+    for (int round = 0; round < 6; ++round) {
+      manager->xSize = W;
+      manager->ySize = H;
+      manager->levelGrid = Grid<TileType>(W, H, TileType::Empty);
+      for (int x = 0; x < W; ++x)
+        for (int y = 0; y < H; ++y) manager->levelGrid(x, y) = kinds[rng.range(0, 9)];
+      builder->entranceCoord = {rng.range(0, W), rng.range(0, H)};
+      builder->connectedRooms.clear();
+      builder->FindExitTile();
+
+      Grid<int> want(W, H, LevelBuilder_01::DMAX);
+      std::deque<Coord> q{builder->entranceCoord};
+      want(builder->entranceCoord.x, builder->entranceCoord.y) = 0;
+      while (!q.empty()) {
+        const Coord t = q.front();
+        q.pop_front();
+        for (const Coord d : {Coord{-1, 0}, Coord{0, -1}, Coord{0, 1}, Coord{1, 0}}) {
+          const int nx = t.x + d.x, ny = t.y + d.y;
+          if (!want.inside(nx, ny) || want(nx, ny) != LevelBuilder_01::DMAX) continue;
+          const TileType k = manager->levelGrid(nx, ny);
+          if (k == TileType::Empty || k == TileType::Wall || k == TileType::PermanentObstacle) continue;
+          want(nx, ny) = want(t.x, t.y) + 1;
+          q.push_back({nx, ny});
+        }
+      }
+      for (int x = 0; x < W; ++x)
+        for (int y = 0; y < H; ++y) {
+          ASSERT_EQ(builder->dijkstraDistances(x, y), want(x, y)) << W << "x" << H << " round " << round << " at " << x << ", " << y;
+          ASSERT_EQ(bool(builder->dijkstraVisitedTiles(x, y)), want(x, y) != LevelBuilder_01::DMAX);
+        }
+    }
+  }
+}
+
 TEST_F(ObstacleFixture, ProtectedCellsFaceHallwayOpenings) {
   // A 5 x 3 standard room with a hallway entering its left side at y = 2, and
   // the exit in its middle. Full obstacle tries everywhere.
