@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/geometry/Delaunay.h"
 #include "engine/math/Vec.h"
 #include "generation/Coord.h"
 #include "generation/CyclicQueue.h"
@@ -140,6 +141,11 @@ class LevelBuilder_01 : public LBuilder {
   struct SearchBuffers {
     std::vector<std::uint64_t> passable, seen, ring, next;
   } searchBuffers_;               // reused by searchByColumns
+  struct GraphBuffers {
+    std::vector<eng::DPoint> input;
+    std::vector<eng::Vec3> midpoints;
+    std::vector<int> firstOf;
+  } graphBuffers_;                // reused by CreateDelauneyTriangulation
   struct TreeBuffers {
     std::vector<EdgeNode> candidates, keptOld, joined, rest;
   } treeBuffers_;                 // reused by CreateExtendedMinimumSpanningTree

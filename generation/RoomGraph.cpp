@@ -27,10 +27,10 @@ std::uint64_t pointKey(float x, float y) {
 }  // namespace
 
 void LevelBuilder_01::CreateDelauneyTriangulation() {
-  std::vector<eng::DPoint> input;
-  std::vector<eng::Vec3> midpoints;
-  input.reserve(mainRoomIDs.size());
-  midpoints.reserve(mainRoomIDs.size());
+  std::vector<eng::DPoint>& input = graphBuffers_.input;
+  std::vector<eng::Vec3>& midpoints = graphBuffers_.midpoints;
+  input.clear();
+  midpoints.clear();
   for (int id : mainRoomIDs) {
     eng::Vec3 m = roomAt(id).GetMidPoint();
     input.push_back({m.x, m.y});
@@ -39,26 +39,50 @@ void LevelBuilder_01::CreateDelauneyTriangulation() {
   const auto triangles = eng::delaunayTriangulate(input);
 
   // Position of the first midpoint equal to each point: equal midpoints map
-  // to the first main room that has it.
-  std::unordered_map<std::uint64_t, int> firstAt;
-  for (int i = 0; i < static_cast<int>(midpoints.size()); ++i)
-    firstAt.emplace(pointKey(midpoints[static_cast<std::size_t>(i)].x, midpoints[static_cast<std::size_t>(i)].y), i);
-  auto roomOf = [&](int corner) {
-    const eng::Vec3& m = midpoints[static_cast<std::size_t>(corner)];
-    return mainRoomIDs[static_cast<std::size_t>(firstAt.at(pointKey(m.x, m.y)))];
-  };
+  // to the first main room that has it. Compared as bit patterns.
+  const int n = static_cast<int>(midpoints.size());
+  std::vector<int>& firstOf = graphBuffers_.firstOf;
+  firstOf.resize(static_cast<std::size_t>(n));
+  // A few dozen main rooms compare pairwise; more go through a hash map.
+  constexpr int kPairwise = 64;
+  if (n <= kPairwise) {
+    for (int i = 0; i < n; ++i) {
+      const std::uint64_t key = pointKey(midpoints[static_cast<std::size_t>(i)].x, midpoints[static_cast<std::size_t>(i)].y);
+      int j = 0;
+      while (pointKey(midpoints[static_cast<std::size_t>(j)].x, midpoints[static_cast<std::size_t>(j)].y) != key) ++j;
+      firstOf[static_cast<std::size_t>(i)] = j;
+    }
+  } else {
+    std::unordered_map<std::uint64_t, int> firstAt;
+    for (int i = 0; i < n; ++i) {
+      const eng::Vec3& m = midpoints[static_cast<std::size_t>(i)];
+      firstOf[static_cast<std::size_t>(i)] = firstAt.emplace(pointKey(m.x, m.y), i).first->second;
+    }
+  }
 
+  // Each pair of first positions at most once: a bit row per position for a
+  // few dozen main rooms, a hash set beyond.
+  std::uint64_t seenPairs[kPairwise] = {};
   std::unordered_set<std::uint64_t> present;
+  auto firstTime = [&](int a, int b) {
+    if (n > kPairwise) return present.insert(pairKey(a, b)).second;
+    const int lo = std::min(a, b), hi = std::max(a, b);
+    const std::uint64_t bit = std::uint64_t(1) << hi;
+    if (seenPairs[lo] & bit) return false;
+    seenPairs[lo] |= bit;
+    return true;
+  };
   static constexpr int kPairs[3][2] = {{2, 1}, {1, 0}, {0, 2}};
   for (const auto& t : triangles) {
     for (const auto& pq : kPairs) {
       int p = t[static_cast<std::size_t>(pq[0])], q = t[static_cast<std::size_t>(pq[1])];
-      int a = roomOf(p), b = roomOf(q);
+      const int fp = firstOf[static_cast<std::size_t>(p)], fq = firstOf[static_cast<std::size_t>(q)];
       const eng::Vec3& mp = midpoints[static_cast<std::size_t>(p)];
       const eng::Vec3& mq = midpoints[static_cast<std::size_t>(q)];
       float dx = mp.x - mq.x, dy = mp.y - mq.y;
       float length = dx * dx + dy * dy;
-      if (present.insert(pairKey(a, b)).second) edges.emplace_back(a, b, length);
+      if (firstTime(fp, fq))
+        edges.emplace_back(mainRoomIDs[static_cast<std::size_t>(fp)], mainRoomIDs[static_cast<std::size_t>(fq)], length);
     }
   }
 }
