@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/TrackedList.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 
@@ -51,7 +52,7 @@ struct NavigationSystem::Impl {
   dtCrowd* crowd = nullptr;
   int capacity = kFirstCapacity;
   float maxRadius = kMinCrowdRadius;
-  std::vector<NavMeshAgent*> agents;
+  TrackedList<NavMeshAgent, &NavMeshAgent::trackIndex_> agents;
 
   ~Impl() { dtFreeCrowd(crowd); }
 
@@ -200,17 +201,13 @@ void NavigationSystem::surfaceGone(const NavMeshSurface* owner) {
 
 void NavigationSystem::track(NavMeshAgent& a) {
   a.system_ = this;
-  a.trackIndex_ = impl_->agents.size();
-  impl_->agents.push_back(&a);
+  impl_->agents.add(a);
 }
 
 void NavigationSystem::untrack(NavMeshAgent& a) {
   Impl& m = *impl_;
   m.removeFromCrowd(a);
-  NavMeshAgent* last = m.agents.back();
-  m.agents[a.trackIndex_] = last;
-  last->trackIndex_ = a.trackIndex_;
-  m.agents.pop_back();
+  m.agents.remove(a);
   a.system_ = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/TrackedList.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -40,9 +41,9 @@ struct PhysicsWorld2D::Impl {
   ~Impl();
 
   b2World world{b2Vec2(0, -9.81f)};
-  std::vector<BoxCollider2D*> colliders;
+  TrackedList<BoxCollider2D, &BoxCollider2D::trackIndex_> colliders;
   std::vector<BoxCollider2D*> pending;
-  std::vector<Rigidbody2D*> bodies;
+  TrackedList<Rigidbody2D, &Rigidbody2D::trackIndex_> bodies;
   std::unordered_map<const BoxCollider2D*, std::unique_ptr<Collider2DRecord>> colliderRecords;
   std::unordered_map<const Rigidbody2D*, std::unique_ptr<Body2DRecord>> bodyRecords;
 

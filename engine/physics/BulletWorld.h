@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/TrackedList.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 #include "engine/physics/Collider.h"
@@ -88,9 +89,9 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btDiscreteDynamicsWorld> world;
   std::uint32_t layerMatrix[32];
 
-  std::vector<Collider*> colliders;  // every collider of the engine, attach order
-  std::vector<Collider*> pending;    // new or refreshed since the last sync
-  std::vector<Rigidbody*> bodies;
+  TrackedList<Collider, &Collider::trackIndex_> colliders;  // every collider of the engine
+  std::vector<Collider*> pending;                           // new or refreshed since the last sync
+  TrackedList<Rigidbody, &Rigidbody::trackIndex_> bodies;
   std::unordered_map<const Collider*, std::unique_ptr<ColliderRecord>> colliderRecords;
   std::unordered_map<const Rigidbody*, std::unique_ptr<BodyRecord>> bodyRecords;
   std::map<PairKey, PairState> triggerPairs, contactPairs;

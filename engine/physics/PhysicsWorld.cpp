@@ -155,8 +155,7 @@ void PhysicsWorld::track(Collider& c) {
   Impl& m = impl();
   if (c.world_ != this) {
     c.world_ = this;
-    c.trackIndex_ = m.colliders.size();
-    m.colliders.push_back(&c);
+    m.colliders.add(c);
   }
   m.pending.push_back(&c);
 }
@@ -164,10 +163,7 @@ void PhysicsWorld::track(Collider& c) {
 void PhysicsWorld::untrack(Collider& c) {
   Impl& m = *impl_;
   m.destroyRecord(c);
-  Collider* last = m.colliders.back();
-  m.colliders[c.trackIndex_] = last;
-  last->trackIndex_ = c.trackIndex_;
-  m.colliders.pop_back();
+  m.colliders.remove(c);
   std::erase(m.pending, &c);
   c.world_ = nullptr;
 }
@@ -175,8 +171,7 @@ void PhysicsWorld::untrack(Collider& c) {
 void PhysicsWorld::track(Rigidbody& rb) {
   Impl& m = impl();
   rb.world_ = this;
-  rb.trackIndex_ = m.bodies.size();
-  m.bodies.push_back(&rb);
+  m.bodies.add(rb);
   // The colliders below it now belong to it.
   for (Collider* c : rb.sceneObject().getComponentsInChildren<Collider>(true))
     if (c->world_ == this) m.pending.push_back(c);
@@ -185,10 +180,7 @@ void PhysicsWorld::track(Rigidbody& rb) {
 void PhysicsWorld::untrack(Rigidbody& rb) {
   Impl& m = *impl_;
   m.destroyBody(rb);
-  Rigidbody* last = m.bodies.back();
-  m.bodies[rb.trackIndex_] = last;
-  last->trackIndex_ = rb.trackIndex_;
-  m.bodies.pop_back();
+  m.bodies.remove(rb);
   rb.world_ = nullptr;
 }
 

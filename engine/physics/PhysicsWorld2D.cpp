@@ -210,8 +210,7 @@ void PhysicsWorld2D::track(BoxCollider2D& c) {
   Impl& m = impl();
   if (c.world_ != this) {
     c.world_ = this;
-    c.trackIndex_ = m.colliders.size();
-    m.colliders.push_back(&c);
+    m.colliders.add(c);
   }
   m.pending.push_back(&c);
 }
@@ -219,10 +218,7 @@ void PhysicsWorld2D::track(BoxCollider2D& c) {
 void PhysicsWorld2D::untrack(BoxCollider2D& c) {
   Impl& m = *impl_;
   m.destroyRecord(c);
-  BoxCollider2D* last = m.colliders.back();
-  m.colliders[c.trackIndex_] = last;
-  last->trackIndex_ = c.trackIndex_;
-  m.colliders.pop_back();
+  m.colliders.remove(c);
   std::erase(m.pending, &c);
   c.world_ = nullptr;
 }
@@ -230,8 +226,7 @@ void PhysicsWorld2D::untrack(BoxCollider2D& c) {
 void PhysicsWorld2D::track(Rigidbody2D& rb) {
   Impl& m = impl();
   rb.world_ = this;
-  rb.trackIndex_ = m.bodies.size();
-  m.bodies.push_back(&rb);
+  m.bodies.add(rb);
   for (BoxCollider2D* c : rb.sceneObject().getComponentsInChildren<BoxCollider2D>(true))
     if (c->world_ == this) m.pending.push_back(c);
 }
@@ -239,10 +234,7 @@ void PhysicsWorld2D::track(Rigidbody2D& rb) {
 void PhysicsWorld2D::untrack(Rigidbody2D& rb) {
   Impl& m = *impl_;
   m.destroyBody(rb);
-  Rigidbody2D* last = m.bodies.back();
-  m.bodies[rb.trackIndex_] = last;
-  last->trackIndex_ = rb.trackIndex_;
-  m.bodies.pop_back();
+  m.bodies.remove(rb);
   rb.world_ = nullptr;
 }
 
