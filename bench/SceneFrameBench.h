@@ -1,7 +1,8 @@
 #pragma once
 // What the scene frame benchmarks share: one 1280 x 720 window without
 // vsync for the whole program (none under no display: the program says so
-// and exits successfully), and the timed loop, which counts each frame with
+// and exits successfully), the engine's systems for a scene in that window,
+// and the timed loop, which counts each frame with
 // the GPU's work (glFinish), reports the draw calls, instances, objects and
 // the worst frame as counters, and prints the average and the worst.
 #include <benchmark/benchmark.h>
@@ -15,8 +16,12 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "engine/render/WindowSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace scenebench {
 
@@ -38,6 +43,22 @@ inline std::unique_ptr<eng::Window> openWindow(const char* program) {
     std::printf("%s: skipped, no OpenGL window could be opened (%s); run it under xvfb-run\n", program, e.what());
     return nullptr;
   }
+}
+
+// The systems a game scene needs in the window, in the order they take part
+// in a frame: window, input (on a 1280 x 720 screen), 3D physics, rendering, UI.
+struct SceneSystems {
+  eng::InputSystem& input;
+  eng::RenderSystem& render;
+};
+inline SceneSystems addSceneSystems(eng::Engine& engine, eng::Window& window) {
+  engine.addSystem<eng::WindowSystem>(window);
+  auto& input = engine.addSystem<eng::InputSystem>();
+  input.setScreenSize({1280, 720});
+  engine.addSystem<eng::PhysicsWorld>();
+  auto& render = engine.addSystem<eng::RenderSystem>(window);
+  engine.addSystem<eng::UiSystem>();
+  return {input, render};
 }
 
 // Times one engine frame of 1/60 s per iteration; `beforeFrame` (untimed)

@@ -19,12 +19,8 @@
 #include "content/GameScenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/WindowSystem.h"
 #include "engine/settings/Settings.h"
-#include "engine/ui/UiSystem.h"
 #include "play/PlayerVitals.h"
 
 namespace {
@@ -33,12 +29,7 @@ eng::Window* gWindow = nullptr;
 
 void BM_ArenaWaveFrame(benchmark::State& state) {
   eng::Engine engine;
-  engine.addSystem<eng::WindowSystem>(*gWindow);
-  auto& input = engine.addSystem<eng::InputSystem>();
-  input.setScreenSize({1280, 720});
-  engine.addSystem<eng::PhysicsWorld>();
-  auto& render = engine.addSystem<eng::RenderSystem>(*gWindow);
-  engine.addSystem<eng::UiSystem>();
+  eng::RenderSystem& render = scenebench::addSceneSystems(engine, *gWindow).render;
   eng::AudioOptions audio;
   audio.device = eng::AudioOptions::Device::Silent;
   eng::AudioSystem::install(engine, audio);

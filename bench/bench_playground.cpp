@@ -14,11 +14,7 @@
 #include "content/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
-#include "engine/render/WindowSystem.h"
-#include "engine/ui/UiSystem.h"
 #include "generation/LevelManager.h"
 
 namespace {
@@ -28,20 +24,15 @@ eng::Window* gWindow = nullptr;
 void BM_PlaygroundFrame(benchmark::State& state) {
   LevelManager::instance.reset();
   eng::Engine engine;
-  engine.addSystem<eng::WindowSystem>(*gWindow);
-  auto& input = engine.addSystem<eng::InputSystem>();
-  input.setScreenSize({1280, 720});
-  engine.addSystem<eng::PhysicsWorld>();
-  auto& render = engine.addSystem<eng::RenderSystem>(*gWindow);
-  engine.addSystem<eng::UiSystem>();
+  const scenebench::SceneSystems systems = scenebench::addSceneSystems(engine, *gWindow);
   content::GameOptions options;
   content::registerGameScenes(engine, options);
   engine.scenes().loadScene(std::getenv("BENCH_SCENE") ? std::getenv("BENCH_SCENE") : "Playground");
   // The scene, the level beside it and the static batches settle first; the
   // player runs across the yard while the frames are timed.
   for (int i = 0; i < 90; ++i) engine.frame(1.0f / 60);
-  input.pressKey(eng::Key::W);
-  scenebench::timeFrames(state, engine, render, "bench_playground");
+  systems.input.pressKey(eng::Key::W);
+  scenebench::timeFrames(state, engine, systems.render, "bench_playground");
   LevelManager::instance.reset();
 }
 
