@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   char folder[] = "/tmp/bench_arena.XXXXXX";
   if (!mkdtemp(folder)) return 1;
   eng::openSettings(folder);
-  benchmark::RegisterBenchmark("ArenaWaveFrame", BM_ArenaWaveFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+  benchmark::RegisterBenchmark("ArenaWaveFrame", BM_ArenaWaveFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(scenebench::framesToTime(600));
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   eng::closeSettings();

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<eng::Window> window = scenebench::openWindow("bench_playground");
   if (!window) return 0;
   gWindow = window.get();
-  benchmark::RegisterBenchmark("PlaygroundFrame", BM_PlaygroundFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+  benchmark::RegisterBenchmark("PlaygroundFrame", BM_PlaygroundFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(scenebench::framesToTime(300));
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "SceneFrameBench.h"
 #include "content/GameScenes.h"
 #include "content/RenderTestScene.h"
 #include "generation/LevelManager.h"
@@ -75,20 +75,19 @@ void frameBench(benchmark::State& state, const std::string& scene, bool perObjec
   s.render->setDrawPerObject(perObject);
   s.engine->frame(1.0f / 60);  // settle (and build the static batches once)
   glFinish();
-  double total = 0;
-  long frames = 0;
+  scenebench::FrameClock clock;
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
-    s.engine->frame(1.0f / 60);
-    glFinish();  // count the GPU's work, not only its queueing
-    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    ++frames;
+    clock.start();
+    scenebench::timedFrame(*s.engine);
+    clock.stop();
   }
   const auto& st = s.render->stats();
   state.counters["drawCalls"] = st.drawCalls;
   state.counters["instances"] = st.instances;
   state.counters["objects"] = static_cast<double>(s.engine->objectCount());
-  gMeanMs[scene + (perObject ? "/oneDrawPerObject" : "/instanced")] = frames ? total / static_cast<double>(frames) : 0;
+  const std::string variant = scene + (perObject ? "/oneDrawPerObject" : "/instanced");
+  clock.report(state);
+  gMeanMs[variant] = clock.wallMs();
 }
 
 }  // namespace
@@ -96,21 +95,10 @@ void frameBench(benchmark::State& state, const std::string& scene, bool perObjec
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const int objects = 5000;
-  std::unique_ptr<eng::Window> window;  // outlives the engines
-  try {
-    eng::WindowOptions wo;
-    wo.title = "bench_render";
-    wo.vsync = false;
-    wo.resizable = false;
-    window = std::make_unique<eng::Window>(wo);
-  } catch (const eng::WindowError& e) {
-    std::printf("bench_render: skipped, no OpenGL window could be opened (%s); run it under xvfb-run\n", e.what());
-    return 0;
-  }
+  std::unique_ptr<eng::Window> window = scenebench::openWindow("bench_render");  // outlives the engines
+  if (!window) return 0;
   gWindow = window.get();
-  std::printf("bench_render: %d objects per scene, %dx%d, %s | %s\n", objects, window->drawableWidth(),
-              window->drawableHeight(), reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  std::printf("bench_render: %d objects per scene\n", objects);
   // "yard": the RenderTest mix (smooth spheres and capsules); "coarse": the
   // same yard with 8-segment round shapes, closer to a level of boxes.
   // "viewer": the level viewer's default dressed level.
@@ -118,12 +106,16 @@ int main(int argc, char** argv) {
   gScenes.emplace("yard", makeScene(false, objects));
   gScenes.emplace("coarse", makeScene(true, objects));
   gScenes.emplace("viewer", makeViewerScene());
+  // BENCH_FRAMES fixes the number of timed frames; otherwise the library picks it.
+  const int fixedFrames = scenebench::framesToTime(0);
   for (const char* name : names)
-    for (bool perObject : {false, true})
-      benchmark::RegisterBenchmark((std::string("RenderFrame/") + name + (perObject ? "/oneDrawPerObject" : "/instanced")).c_str(),
-                                   frameBench, std::string(name), perObject)
-          ->Unit(benchmark::kMillisecond)
-          ->UseRealTime();
+    for (bool perObject : {false, true}) {
+      auto* b = benchmark::RegisterBenchmark(
+          (std::string("RenderFrame/") + name + (perObject ? "/oneDrawPerObject" : "/instanced")).c_str(), frameBench,
+          std::string(name), perObject);
+      b->Unit(benchmark::kMillisecond)->UseRealTime();
+      if (fixedFrames > 0) b->Iterations(fixedFrames);
+    }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<eng::Window> window = scenebench::openWindow("bench_village");
   if (!window) return 0;
   gWindow = window.get();
-  benchmark::RegisterBenchmark("VillageFrame", BM_VillageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+  benchmark::RegisterBenchmark("VillageFrame", BM_VillageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(scenebench::framesToTime(300));
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
