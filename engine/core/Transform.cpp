@@ -23,9 +23,42 @@ Transform* walk(const Transform& t, std::string_view path) {
 }
 }  // namespace
 
+const std::vector<Transform*>& Transform::children() const {
+  static const std::vector<Transform*> kNone;
+  return branch_ ? branch_->children : kNone;
+}
+
+const Transform::Branch& Transform::branch() const {
+  Branch& b = *branch_;
+  if (b.stale) {
+    // The same steps as a walk up the chain: the parent's world values, then
+    // this transform's local ones on top.
+    const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+    if (parent_) {
+      const Branch& p = parent_->branch();
+      b.world = p.world * local;
+      b.rotation = p.rotation * localRotation_;
+      b.lossyScale = scale(p.lossyScale, localScale_);
+    } else {
+      b.world = local;
+      b.rotation = localRotation_;
+      b.lossyScale = localScale_;
+    }
+    b.stale = false;
+  }
+  return b;
+}
+
+void Transform::markStale() {
+  branch_->stale = true;
+  for (Transform* c : branch_->children) c->moved();
+}
+
+// A parent always has a branch: it holds the child list.
 Mat4 Transform::localToWorld() const {
-  Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+  if (branch_) return branch().world;
+  const Mat4 local = Mat4::trs(localPosition_, localRotation_, localScale_);
+  return parent_ ? parent_->branch().world * local : local;
 }
 
 bool Transform::isPlainChain() const {
@@ -36,23 +69,25 @@ bool Transform::isPlainChain() const {
 }
 
 Vec3 Transform::position() const {
-  return parent_ ? parent_->localToWorld().transformPoint(localPosition_) : localPosition_;
+  return parent_ ? parent_->branch().world.transformPoint(localPosition_) : localPosition_;
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  if (branch_) return branch().rotation;
+  return parent_ ? parent_->branch().rotation * localRotation_ : localRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
-  return parent_ ? scale(parent_->lossyScale(), localScale_) : localScale_;
+  if (branch_) return branch().lossyScale;
+  return parent_ ? scale(parent_->branch().lossyScale, localScale_) : localScale_;
 }
 
 void Transform::setPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->worldToLocal().transformPoint(world) : world;
+  setLocalPosition(parent_ ? parent_->branch().world.inverseAffine().transformPoint(world) : world);
 }
 
 void Transform::setRotation(const Quat& world) {
-  localRotation_ = parent_ ? (parent_->rotation().inverse() * world).normalized() : world;
+  setLocalRotation(parent_ ? (parent_->branch().rotation.inverse() * world).normalized() : world);
 }
 
 void Transform::lookAt(Vec3 target, Vec3 up) {
@@ -62,7 +97,7 @@ void Transform::lookAt(Vec3 target, Vec3 up) {
 
 void Transform::detachFromParent() {
   if (!parent_) return;
-  auto& sib = parent_->children_;
+  auto& sib = parent_->branch_->children;
   // Searched from the back: clearing a parent removes its children last
   // first, which keeps that linear instead of quadratic.
   auto it = std::find(sib.rbegin(), sib.rend(), this);
@@ -96,20 +131,24 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   bool wasActive = owner_->activeInHierarchy();
   detachFromParent();
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    if (!parent_->branch_) parent_->branch_ = std::make_unique<Branch>();
+    parent_->branch_->children.push_back(this);
+  }
+  moved();
   if (convert) {
     setPosition(wp);
     setRotation(wr);
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-    localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+    setLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
   }
   owner_->onHierarchyActiveChanged(wasActive);
 }
 
 int Transform::siblingIndex() const {
   if (!parent_) return 0;
-  auto& sib = parent_->children_;
+  auto& sib = parent_->branch_->children;
   return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 
@@ -121,9 +160,9 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 
 Transform* Transform::find(const std::string& path) const {
   if (path.find('/') != std::string::npos) return walk(*this, path);
-  for (Transform* c : children_)
+  for (Transform* c : children())
     if (c->owner_->name() == path) return c;
-  for (Transform* c : children_)
+  for (Transform* c : children())
     if (Transform* r = c->find(path)) return r;
   return nullptr;
 }

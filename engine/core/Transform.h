@@ -2,6 +2,15 @@
 // Placement of a scene object: local position, rotation and scale relative to
 // its parent; world values are derived through the parent chain. Children keep
 // the order in which they were attached.
+//
+// A transform with children keeps its world matrix, rotation and scale, so
+// that asking a child for a world value costs one step instead of a walk up
+// the whole chain. The copy is marked stale, with those of every descendant
+// that keeps one, whenever a local value or a parent changes anywhere above,
+// and worked out again on the next question, by the same arithmetic as a
+// walk up the chain, so the values are the same to the bit. A transform
+// without children keeps nothing: most objects of a level are such leaves.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,10 +34,19 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
-  void setLocalRotation(const Quat& q) { localRotation_ = q; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
-  void setLocalEulerAngles(Vec3 e) { localRotation_ = Quat::euler(e); }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    moved();
+  }
+  void setLocalRotation(const Quat& q) {
+    localRotation_ = q;
+    moved();
+  }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    moved();
+  }
+  void setLocalEulerAngles(Vec3 e) { setLocalRotation(Quat::euler(e)); }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -52,7 +70,7 @@ class Transform {
 
   void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
   // Turns by Euler angles about the object's own axes.
-  void rotate(Vec3 eulerDeg) { localRotation_ = (localRotation_ * Quat::euler(eulerDeg)).normalized(); }
+  void rotate(Vec3 eulerDeg) { setLocalRotation((localRotation_ * Quat::euler(eulerDeg)).normalized()); }
   void lookAt(Vec3 worldTarget, Vec3 up = Vec3::up());
 
   Transform* parent() const { return parent_; }
@@ -60,9 +78,9 @@ class Transform {
   // the world placement is kept; otherwise the local values are kept. A parent
   // that would make a loop, or a destroyed one, is refused with a log line.
   void setParent(Transform* parent, bool worldPositionStays = true);
-  const std::vector<Transform*>& children() const { return children_; }
-  int childCount() const { return static_cast<int>(children_.size()); }
-  Transform* child(int i) const { return children_.at(static_cast<std::size_t>(i)); }
+  const std::vector<Transform*>& children() const;
+  int childCount() const { return static_cast<int>(children().size()); }
+  Transform* child(int i) const { return children().at(static_cast<std::size_t>(i)); }
   int siblingIndex() const;
   bool isChildOf(const Transform& ancestor) const;
   // A name: the first child with it, else the first found below each child
@@ -73,13 +91,32 @@ class Transform {
  private:
   friend class SceneObject;
   friend class Engine;
+  // What a transform with children keeps: the children, and its world
+  // values while `stale` is false. Made when the first child is attached and
+  // kept from then on (a reference to the child list stays valid).
+  struct Branch {
+    std::vector<Transform*> children;
+    Mat4 world;
+    Quat rotation;
+    Vec3 lossyScale;
+    bool stale = true;
+  };
   void detachFromParent();
   // True when this transform and all its parents have identity placements.
   bool isPlainChain() const;
+  // The world values of a transform with children, worked out if stale.
+  const Branch& branch() const;
+  // This transform's world placement has changed: the kept world values
+  // below it are stale. A stale branch has stale branches all the way down,
+  // so the walk stops at the first one.
+  void moved() {
+    if (branch_ && !branch_->stale) markStale();
+  }
+  void markStale();
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  std::unique_ptr<Branch> branch_;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};

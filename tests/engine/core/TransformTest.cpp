@@ -1,7 +1,11 @@
 // Parent and child placement: world values through a chain with rotation and
 // scale, re-parenting with and without keeping the world placement, and
-// setting world values on a child.
+// setting world values on a child; the kept world values against a walk up
+// the chain under any sequence of changes.
 #include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
 
 #include "../math/MathTestUtil.h"
 #include "CoreFixture.h"
@@ -136,6 +140,69 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisables) {
   EXPECT_EQ(journal.lines, std::vector<std::string>{"R:onDisable"});
   r.transform().setParent(nullptr);
   EXPECT_EQ(journal.lines, (std::vector<std::string>{"R:onDisable", "R:onEnable"}));
+}
+
+// World values worked out from the local ones by walking up the chain, as
+// the transform would without keeping anything.
+eng::Mat4 walkedMatrix(const eng::Transform& t) {
+  const eng::Mat4 local = eng::Mat4::trs(t.localPosition(), t.localRotation(), t.localScale());
+  return t.parent() ? walkedMatrix(*t.parent()) * local : local;
+}
+Quat walkedRotation(const eng::Transform& t) {
+  return t.parent() ? walkedRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+Vec3 walkedScale(const eng::Transform& t) {
+  return t.parent() ? eng::scale(walkedScale(*t.parent()), t.localScale()) : t.localScale();
+}
+
+void expectSameAsTheWalk(const eng::Transform& t, int step) {
+  const Vec3 p = t.parent() ? walkedMatrix(*t.parent()).transformPoint(t.localPosition()) : t.localPosition();
+  const Quat r = walkedRotation(t);
+  const Vec3 s = walkedScale(t);
+  const eng::Mat4 m = walkedMatrix(t);
+  const eng::Mat4 got = t.localToWorld();
+  const Vec3 gp = t.position(), gs = t.lossyScale();
+  const Quat gr = t.rotation();
+  const std::string who = t.sceneObject().name() + " after step " + std::to_string(step);
+  // Exact: the kept values must be the walk's to the bit.
+  EXPECT_TRUE(gp.x == p.x && gp.y == p.y && gp.z == p.z) << who;
+  EXPECT_TRUE(gr.x == r.x && gr.y == r.y && gr.z == r.z && gr.w == r.w) << who;
+  EXPECT_TRUE(gs.x == s.x && gs.y == s.y && gs.z == s.z) << who;
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(got.m[i], m.m[i]) << who << ", matrix element " << i;
+}
+
+// Random changes to a small forest (local and world placements, re-parenting
+// that keeps either, turns), with questions asked of random objects between
+// them, so that kept values are worked out at every stage: every answer must
+// equal the walk up the chain.
+TEST(TransformCache, WorldValuesMatchAWalkUpTheChainUnderAnyChange) {
+  eng::Engine engine;
+  eng::LogCapture log;  // refused loops are logged
+  std::vector<eng::Transform*> ts;
+  for (int i = 0; i < 8; ++i) ts.push_back(&engine.createObject(std::string(1, static_cast<char>('A' + i))).transform());
+  std::mt19937 rng(12345);
+  auto pick = [&] { return ts[std::uniform_int_distribution<std::size_t>(0, ts.size() - 1)(rng)]; };
+  auto num = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  auto vec = [&](float lo, float hi) { return Vec3{num(lo, hi), num(lo, hi), num(lo, hi)}; };
+  auto turn = [&] { return Quat::euler(vec(-180, 180)); };
+  for (int step = 0; step < 3000; ++step) {
+    eng::Transform& t = *pick();
+    switch (std::uniform_int_distribution<int>(0, 8)(rng)) {
+      case 0: t.setLocalPosition(vec(-5, 5)); break;
+      case 1: t.setLocalRotation(turn()); break;
+      case 2: t.setLocalScale(vec(0.5f, 2)); break;
+      case 3: t.setPosition(vec(-5, 5)); break;
+      case 4: t.setRotation(turn()); break;
+      case 5: t.rotate(vec(-30, 30)); break;
+      case 6: t.setParent(pick(), true); break;
+      case 7: t.setParent(pick(), false); break;
+      case 8: t.setParent(nullptr, num(0, 1) < 0.5f); break;
+    }
+    if (num(0, 1) < 0.5f) expectSameAsTheWalk(*pick(), step);
+    if (step % 7 == 0)
+      for (const eng::Transform* u : ts) expectSameAsTheWalk(*u, step);
+    if (::testing::Test::HasFailure()) break;
+  }
 }
 
 }  // namespace
