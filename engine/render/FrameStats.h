@@ -9,7 +9,8 @@ struct FrameStats {
   int drawCalls = 0;       // mesh draws: instanced groups, static batches, or one per object
   int instances = 0;       // renderers drawn (static ones included)
   int instanceGroups = 0;  // mesh and material pairs of the moving renderers
-  int staticBatches = 0;   // merged static meshes (one per material)
+  int staticBatches = 0;   // draws of merged static meshes (ranges of a material's chunks in sight)
+  int culled = 0;          // renderers outside a camera's frustum, not drawn
   int effectPasses = 0;    // full-screen image-effect passes
   int cameras = 0;
 };

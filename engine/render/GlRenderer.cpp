@@ -27,6 +27,9 @@ Vec3 linear(Color c) { return {toLinear(c.r), toLinear(c.g), toLinear(c.b)}; }
 
 void setVec3(const GlProgram& p, const char* name, Vec3 v) { glUniform3f(p.uniform(name), v.x, v.y, v.z); }
 
+// Instance placements go to the GPU as the matrices are laid out in memory.
+static_assert(sizeof(Mat4) == 16 * sizeof(float));
+
 struct GpuMesh {
   MeshHandle keep;  // keeps the key valid while the copy exists
   GLuint vao = 0, vbo = 0, ibo = 0;
@@ -119,8 +122,6 @@ struct GlRenderer::Impl {
   std::uint64_t batchRevision = ~0ull;
   GLuint instanceBuffer = 0;
   GLsizeiptr instanceCapacity = 0;
-  std::vector<float> instanceData;
-  std::vector<std::size_t> groupOffsets;  // first matrix of each group in the instance buffer
   GLuint emptyVao = 0;
   // The image effects' targets, one pair per camera image size: cameras of
   // different sizes in one frame (a map in a corner of the screen) each keep
@@ -232,41 +233,34 @@ GlRenderer::~GlRenderer() {
   m.releaseTargets();
 }
 
-void GlRenderer::prepare(const RenderQueue& queue, bool perObject) {
+void GlRenderer::prepare(const RenderQueue& queue) {
   Impl& m = *impl_;
-  if (queue.staticRevision() != m.batchRevision) {
-    for (auto& b : m.batches) freeGeometry(b.vao, b.vbo, b.ibo);
-    m.batches.clear();
-    for (const StaticBatch& sb : queue.staticBatches()) {
-      GpuBatch g;
-      g.material = sb.material;
-      g.count = static_cast<GLsizei>(sb.indices.size());
-      uploadGeometry(g.vao, g.vbo, g.ibo, sb.vertices, sb.indices);
-      m.batches.push_back(std::move(g));
-    }
-    m.batchRevision = queue.staticRevision();
+  if (queue.staticRevision() == m.batchRevision) return;
+  for (auto& b : m.batches) freeGeometry(b.vao, b.vbo, b.ibo);
+  m.batches.clear();
+  for (const StaticBatch& sb : queue.staticBatches()) {
+    GpuBatch g;
+    g.material = sb.material;
+    g.count = static_cast<GLsizei>(sb.indices.size());
+    uploadGeometry(g.vao, g.vbo, g.ibo, sb.vertices, sb.indices);
+    m.batches.push_back(std::move(g));
   }
-  m.groupOffsets.clear();
-  if (perObject) return;
-  m.instanceData.clear();
-  for (const InstanceGroup& g : queue.groups()) {
-    m.groupOffsets.push_back(m.instanceData.size() / 16);
-    for (const Mat4& mat : g.matrices) m.instanceData.insert(m.instanceData.end(), mat.m, mat.m + 16);
-  }
-  glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
-  auto bytes = static_cast<GLsizeiptr>(m.instanceData.size() * sizeof(float));
-  if (bytes > m.instanceCapacity) {
-    m.instanceCapacity = std::max<GLsizeiptr>(bytes, m.instanceCapacity * 2);
-    glBufferData(GL_ARRAY_BUFFER, m.instanceCapacity, nullptr, GL_STREAM_DRAW);
-  } else {
-    glBufferData(GL_ARRAY_BUFFER, m.instanceCapacity, nullptr, GL_STREAM_DRAW);  // orphan last frame's data
-  }
-  if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, m.instanceData.data());
+  m.batchRevision = queue.staticRevision();
 }
 
 void GlRenderer::drawCamera(const CameraDraw& cam, const Environment& env, const LightDraw& light,
-                            const RenderQueue& queue, bool perObject, FrameStats& stats) {
+                            const RenderQueue& queue, const VisibleSet& visible, bool perObject, FrameStats& stats) {
   Impl& m = *impl_;
+  if (!perObject) {
+    // This camera's instances, group by group (the matrices are already in
+    // that layout); the buffer is orphaned first so that the draws of the
+    // camera before it keep their data.
+    glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
+    const auto bytes = static_cast<GLsizeiptr>(visible.matrices.size() * sizeof(Mat4));
+    if (bytes > m.instanceCapacity) m.instanceCapacity = std::max<GLsizeiptr>(bytes, m.instanceCapacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, m.instanceCapacity, nullptr, GL_STREAM_DRAW);
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, visible.matrices.data());
+  }
   // Target and clear.
   if (cam.offscreen) {
     Target& scene = m.targetsFor(cam.width, cam.height).scene;
@@ -310,53 +304,60 @@ void GlRenderer::drawCamera(const CameraDraw& cam, const Environment& env, const
     // One draw per renderer, static ones included.
     m.setupPass(cam, env, light, m.single);
     GLint model = m.single.uniform("uModel");
-    for (const auto* list : {&queue.staticGroups(), &queue.groups()})
-      for (const InstanceGroup& g : *list) {
+    auto drawEach = [&](const std::vector<InstanceGroup>& groups, const std::vector<VisibleSet::Instances>& runs,
+                        const std::vector<Mat4>& matrices) {
+      for (const VisibleSet::Instances& run : runs) {
+        const InstanceGroup& g = groups[run.group];
         GpuMesh& gm = m.mesh(g.mesh);
         m.setMaterial(m.single, *g.material);
         glBindVertexArray(gm.vao);
-        for (const Mat4& mat : g.matrices) {
-          glUniformMatrix4fv(model, 1, GL_FALSE, mat.m);
+        for (std::size_t i = run.first; i < run.first + run.count; ++i) {
+          glUniformMatrix4fv(model, 1, GL_FALSE, matrices[i].m);
           glDrawElements(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr);
           ++stats.drawCalls;
           ++stats.instances;
         }
       }
+    };
+    drawEach(queue.staticGroups(), visible.staticGroups, visible.staticMatrices);
+    drawEach(queue.groups(), visible.groups, visible.matrices);
     glBindVertexArray(0);
     return;
   }
 
   m.setupPass(cam, env, light, m.single);
   glUniformMatrix4fv(m.single.uniform("uModel"), 1, GL_FALSE, identity.m);
-  for (std::size_t i = 0; i < m.batches.size(); ++i) {
-    const GpuBatch& b = m.batches[i];
+  for (const VisibleSet::IndexRun& run : visible.staticRuns) {
+    if (run.batch >= m.batches.size()) continue;
+    const GpuBatch& b = m.batches[run.batch];
     m.setMaterial(m.single, *b.material);
     glBindVertexArray(b.vao);
-    glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.firstIndex) * sizeof(std::uint32_t)));
     ++stats.drawCalls;
     ++stats.staticBatches;
-    stats.instances += queue.staticBatches()[i].objectCount;
+    stats.instances += run.objectCount;
   }
 
   m.setupPass(cam, env, light, m.instanced);
   const auto& groups = queue.groups();
-  for (std::size_t gi = 0; gi < groups.size() && gi < m.groupOffsets.size(); ++gi) {
-    const InstanceGroup& g = groups[gi];
+  for (const VisibleSet::Instances& run : visible.groups) {
+    const InstanceGroup& g = groups[run.group];
     GpuMesh& gm = m.mesh(g.mesh);
     m.setMaterial(m.instanced, *g.material);
     glBindVertexArray(gm.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.instanceBuffer);
-    const std::size_t base = m.groupOffsets[gi] * 16 * sizeof(float);
+    const std::size_t base = run.first * sizeof(Mat4);
     for (GLuint c = 0; c < 4; ++c) {
       glEnableVertexAttribArray(2 + c);
-      glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, 16 * sizeof(float),
+      glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
                             reinterpret_cast<void*>(base + c * 4 * sizeof(float)));
       glVertexAttribDivisor(2 + c, 1);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(g.matrices.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, gm.count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run.count));
     ++stats.drawCalls;
     ++stats.instanceGroups;
-    stats.instances += static_cast<int>(g.matrices.size());
+    stats.instances += static_cast<int>(run.count);
   }
   glBindVertexArray(0);
 }

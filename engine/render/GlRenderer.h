@@ -16,6 +16,7 @@ namespace eng {
 class ImageEffect;
 class RenderQueue;
 struct FrameStats;
+struct VisibleSet;
 
 struct CameraDraw {
   Mat4 view;
@@ -41,11 +42,13 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // Once per frame, before the cameras: uploads the instance matrices and,
-  // when they changed, the static batches.
-  void prepare(const RenderQueue& queue, bool perObject);
+  // Once per frame, before the cameras: uploads the static batches when
+  // they changed.
+  void prepare(const RenderQueue& queue);
+  // Draws what the camera sees of the queue (RenderQueue::cull), uploading
+  // the placements of its instances first.
   void drawCamera(const CameraDraw& camera, const Environment& env, const LightDraw& light, const RenderQueue& queue,
-                  bool perObject, FrameStats& stats);
+                  const VisibleSet& visible, bool perObject, FrameStats& stats);
   // Passes the offscreen image of the camera just drawn through the effects
   // into its viewport of the window.
   void applyEffects(const CameraDraw& camera, const std::vector<ImageEffect*>& effects, FrameStats& stats);

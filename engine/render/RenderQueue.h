@@ -7,6 +7,11 @@
 //   mesh per material. The merge is rebuilt only when the set of static
 //   renderers, or one's mesh or material, changes; moving a static object
 //   afterwards shows only after invalidateStatic() or the next change.
+// Each camera then draws only what its frustum may show (cull): the dynamic
+// renderers one by one, and the static batches by chunks: a batch's
+// triangles are laid out cube of the world by cube of the world, so the
+// chunks a camera sees are ranges of its index list, and neighbouring ones
+// are drawn as one range.
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -19,20 +24,62 @@
 namespace eng {
 
 class Engine;
+class Frustum;
 class MeshRenderer;
 
 struct InstanceGroup {
   MeshHandle mesh;
   MaterialHandle material;
   std::vector<Mat4> matrices;  // one per renderer, in attach order
+  std::vector<Bounds> bounds;  // the world box of each
+};
+
+// The objects of a static batch whose world boxes have their centre in one
+// cube of kStaticChunkSize on a side: a range of the batch's index list.
+struct StaticChunk {
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+  int objectCount = 0;
+  Bounds bounds;  // of its objects' world boxes
 };
 
 struct StaticBatch {
   MaterialHandle material;
   std::vector<Vertex> vertices;  // world space
   std::vector<std::uint32_t> indices;
+  std::vector<StaticChunk> chunks;  // in index order, covering the list
   int objectCount = 0;
 };
+
+// What one camera sees of a queue. Groups and runs come in the queue's
+// order, so the drawing order (material by material) is the same as without
+// culling.
+struct VisibleSet {
+  struct Instances {
+    std::size_t group = 0;  // in groups() (or staticGroups())
+    std::size_t first = 0;  // its first matrix in `matrices` (or `staticMatrices`)
+    std::size_t count = 0;
+  };
+  struct IndexRun {
+    std::size_t batch = 0;  // in staticBatches()
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    int objectCount = 0;
+  };
+  std::vector<Instances> groups;  // dynamic groups with something in sight
+  std::vector<Mat4> matrices;
+  std::vector<IndexRun> staticRuns;  // merged ranges of the chunks in sight
+  // One draw per object: the static renderers in sight, grouped like staticGroups().
+  std::vector<Instances> staticGroups;
+  std::vector<Mat4> staticMatrices;
+  int drawn = 0;   // renderers in sight
+  int culled = 0;  // renderers skipped
+
+  void clear();
+};
+
+// The side of the cubes that static batches are cut into, in world units.
+inline constexpr float kStaticChunkSize = 32;
 
 class RenderQueue {
  public:
@@ -54,6 +101,10 @@ class RenderQueue {
   std::uint64_t staticRevision() const { return staticRevision_; }
   // Forces a rebuild of the static batches on the next collect.
   void invalidateStatic() { staticDirty_ = true; }
+
+  // What a camera with this frustum draws of the last collect: per object
+  // for drawing one by one, else by groups and static chunks.
+  void cull(const Frustum& frustum, bool perObject, VisibleSet& out) const;
 
  private:
   struct PairKey {

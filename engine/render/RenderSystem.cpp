@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/GuiContext.h"
 #include "engine/render/ImageEffect.h"
@@ -40,7 +41,7 @@ void RenderSystem::render() {
   }
   current_ = {};
   queue_.collect(engine);
-  if (gl_) gl_->prepare(queue_, perObject_);
+  if (gl_) gl_->prepare(queue_);
 
   std::vector<Camera*> cameras = Camera::allCameras(engine);
   if (cameras.empty() && gl_) gl_->clearWindow(width_, height_, {0, 0, 0, 1});
@@ -78,6 +79,8 @@ void RenderSystem::renderCamera(Engine& engine, Camera& camera) {
   draw.clear = camera.clearFlags;
   draw.background = camera.backgroundColor;
   draw.offscreen = !effects.empty();
+  queue_.cull(Frustum(draw.projection * draw.view), perObject_, visible_);
+  current_.culled += visible_.culled;
 
   if (gl_) {
     LightDraw light;
@@ -87,21 +90,20 @@ void RenderSystem::renderCamera(Engine& engine, Camera& camera) {
       light.color = l->color;
       light.intensity = l->intensity;
     }
-    gl_->drawCamera(draw, RenderSettings::current(engine), light, queue_, perObject_, current_);
+    gl_->drawCamera(draw, RenderSettings::current(engine), light, queue_, visible_, perObject_, current_);
   } else {
     // The counts the GPU path would give.
     ++current_.cameras;
-    const int statics = queue_.staticCount();
     if (perObject_) {
-      current_.drawCalls += statics + queue_.dynamicCount();
+      current_.drawCalls += visible_.drawn;
     } else {
-      const int groups = static_cast<int>(queue_.groups().size());
-      const int batches = static_cast<int>(queue_.staticBatches().size());
-      current_.drawCalls += groups + batches;
+      const int groups = static_cast<int>(visible_.groups.size());
+      const int runs = static_cast<int>(visible_.staticRuns.size());
+      current_.drawCalls += groups + runs;
       current_.instanceGroups += groups;
-      current_.staticBatches += batches;
+      current_.staticBatches += runs;
     }
-    current_.instances += statics + queue_.dynamicCount();
+    current_.instances += visible_.drawn;
   }
 
   RenderImageContext ctx{camera, draw.width, draw.height, effects};

@@ -1,7 +1,7 @@
 #pragma once
 // The renderer's part of the frame. In the render phase it gathers the
 // visible renderers (RenderQueue), then for every active camera in depth
-// order draws them, calls onRenderImage of the behaviours on the camera's
+// order draws those inside its frustum, calls onRenderImage of the behaviours on the camera's
 // object and applies the camera's image effects. It owns the Dear ImGui
 // context: beginGui starts the GUI frame; the frame is drawn over the scene
 // and presented at endOfFrame, so ImGui calls are valid in onGUI, in any
@@ -79,6 +79,7 @@ class RenderSystem : public EngineSystem {
   std::unique_ptr<GlRenderer> gl_;
   std::unique_ptr<GuiContext> gui_;
   RenderQueue queue_;
+  VisibleSet visible_;  // the camera being drawn; kept for its room
   FrameStats stats_;
   FrameStats current_;
   int width_ = 1;
