@@ -7,7 +7,6 @@
 // cottage a bed, a fireplace and a mobile turning over the bed.
 #include <string>
 
-#include "content/GreyboxKit.h"
 #include "content/WorldKit.h"
 #include "content/WorldScenes.h"
 #include "engine/core/Engine.h"
@@ -18,13 +17,7 @@
 namespace content {
 namespace {
 
-using eng::Color;
-using eng::PrimitiveType;
-using eng::SceneObject;
-using eng::Vec3;
-using world::block;
-using world::prop;
-namespace gb = greybox;
+using namespace world::names;
 
 // The rooms' places in the scene.
 const Vec3 kMansion{0, 0, 0}, kMedium{60, 0, 0}, kCottage{120, 0, 0};
@@ -39,8 +32,12 @@ const world::Look kIndoorLook{
     .fogEnd = 400,
 };
 
-eng::MaterialHandle paint(const std::string& name, Color c, Color glow = {0, 0, 0, 1}) {
-  return gb::paint("Interiors/" + name, c, glow);
+const world::Painter paint{"Interiors/"};
+
+// A house's room look, its materials named "<house> floor", "<house> wall" and so on.
+world::RoomLook houseLook(const std::string& house, Color floor, Color wall, Color ceiling, Color trim, Color door) {
+  return {paint(house + " floor", floor), paint(house + " wall", wall), paint(house + " ceiling", ceiling),
+          paint(house + " trim", trim), paint(house + " door", door)};
 }
 
 // The door out of a house and its arrival point 2.5 units inside it, facing in.
@@ -52,9 +49,8 @@ void entrance(eng::Engine& e, Vec3 doorway, const char* arrivalName, eng::Animat
 void mansion(eng::Engine& e, eng::Animator* fade) {
   const Vec3 c = kMansion;
   const float w = 18, d = 14, h = 5;
-  const world::RoomLook look{paint("mansion floor", {0.36f, 0.24f, 0.16f, 1}), paint("mansion wall", {0.55f, 0.16f, 0.18f, 1}),
-                             paint("mansion ceiling", {0.85f, 0.80f, 0.70f, 1}), paint("mansion trim", {0.85f, 0.72f, 0.40f, 1}),
-                             paint("mansion door", {0.30f, 0.18f, 0.10f, 1})};
+  const world::RoomLook look = houseLook("mansion", {0.36f, 0.24f, 0.16f, 1}, {0.55f, 0.16f, 0.18f, 1},
+                                         {0.85f, 0.80f, 0.70f, 1}, {0.85f, 0.72f, 0.40f, 1}, {0.30f, 0.18f, 0.10f, 1});
   const Vec3 doorway = world::room(e, "Mansion", c, w, d, h, look);
   entrance(e, doorway, "Big_House_Spawn", fade);
   const auto gold = paint("gold", {0.95f, 0.78f, 0.30f, 1}, {0.35f, 0.26f, 0.06f, 1});
@@ -107,9 +103,8 @@ void mansion(eng::Engine& e, eng::Animator* fade) {
 void mediumHouse(eng::Engine& e, eng::Animator* fade) {
   const Vec3 c = kMedium;
   const float w = 12, d = 9, h = 3.6f;
-  const world::RoomLook look{paint("medium floor", {0.55f, 0.38f, 0.22f, 1}), paint("medium wall", {0.92f, 0.68f, 0.42f, 1}),
-                             paint("medium ceiling", {0.95f, 0.90f, 0.80f, 1}), paint("medium trim", {0.45f, 0.30f, 0.18f, 1}),
-                             paint("medium door", {0.36f, 0.22f, 0.12f, 1})};
+  const world::RoomLook look = houseLook("medium", {0.55f, 0.38f, 0.22f, 1}, {0.92f, 0.68f, 0.42f, 1},
+                                         {0.95f, 0.90f, 0.80f, 1}, {0.45f, 0.30f, 0.18f, 1}, {0.36f, 0.22f, 0.12f, 1});
   const Vec3 doorway = world::room(e, "Medium house", c, w, d, h, look);
   entrance(e, doorway, "Med_House_Spawn", fade);
   const auto wood = paint("table wood", {0.50f, 0.32f, 0.18f, 1});
@@ -152,9 +147,8 @@ void mediumHouse(eng::Engine& e, eng::Animator* fade) {
 void cottage(eng::Engine& e, eng::Animator* fade) {
   const Vec3 c = kCottage;
   const float w = 8, d = 7, h = 3.3f;
-  const world::RoomLook look{paint("cottage floor", {0.62f, 0.50f, 0.34f, 1}), paint("cottage wall", {0.94f, 0.92f, 0.86f, 1}),
-                             paint("cottage ceiling", {0.50f, 0.36f, 0.22f, 1}), paint("cottage trim", {0.40f, 0.28f, 0.16f, 1}),
-                             paint("cottage door", {0.40f, 0.50f, 0.34f, 1})};
+  const world::RoomLook look = houseLook("cottage", {0.62f, 0.50f, 0.34f, 1}, {0.94f, 0.92f, 0.86f, 1},
+                                         {0.50f, 0.36f, 0.22f, 1}, {0.40f, 0.28f, 0.16f, 1}, {0.40f, 0.50f, 0.34f, 1});
   const Vec3 doorway = world::room(e, "Cottage", c, w, d, h, look, 1.6f);
   entrance(e, doorway, "Small_House_Spawn", fade);
   // Beams under the ceiling.
@@ -190,11 +184,9 @@ void cottage(eng::Engine& e, eng::Animator* fade) {
 }  // namespace
 
 void buildHouseInteriorsScene(eng::Engine& e) {
-  const world::Look& look = kIndoorLook;
-  world::light(e, look);
   // The scene's own placement of the player, for a start without the
   // manager: inside the mansion's door (the manager moves it on arrival).
-  const world::Screen screen = world::addPlayerAndScreen(e, kMansion + Vec3{0, 0, -4.5f}, 0, look, "Inside");
+  const world::Screen screen = world::openScene(e, kIndoorLook, kMansion + Vec3{0, 0, -4.5f}, "Inside", false);
   mansion(e, screen.doorFade);
   mediumHouse(e, screen.doorFade);
   cottage(e, screen.doorFade);

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "content/GreyboxKit.h"
 #include "content/WorldKit.h"
 #include "content/WorldScenes.h"
 #include "engine/anim/Animator.h"
@@ -26,13 +25,7 @@
 namespace content {
 namespace {
 
-using eng::Color;
-using eng::PrimitiveType;
-using eng::SceneObject;
-using eng::Vec3;
-using world::block;
-using world::prop;
-namespace gb = greybox;
+using namespace world::names;
 
 // The pyramid's footprint centre, its chamber and its pit.
 constexpr float kPz = 34;
@@ -49,9 +42,7 @@ const world::Look kDesertLook{
     .fogEnd = 280,
 };
 
-eng::MaterialHandle paint(const std::string& name, Color c, Color glow = {0, 0, 0, 1}) {
-  return gb::paint("Pyramid/" + name, c, glow);
-}
+const world::Painter paint{"Pyramid/"};
 
 // The desert floor in four pieces round the pit, which is open below.
 void desert() {
@@ -211,10 +202,7 @@ void treasure() {
 }  // namespace
 
 void buildPyramidScene(eng::Engine& e) {
-  const world::Look& look = kDesertLook;
-  world::light(e, look);
-  world::arrival(e, "Spawn", "Spawn", {0, 0, -26}, 0);
-  const world::Screen screen = world::addPlayerAndScreen(e, {0, 0, -26}, 0, look, "The Pyramid");
+  const world::Screen screen = world::openScene(e, kDesertLook, {0, 0, -26}, "The Pyramid", true);
   eng::Animator& redFade = world::addRedFade(*screen.hud);
   desert();
   avenue();

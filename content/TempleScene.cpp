@@ -27,17 +27,12 @@
 namespace content {
 namespace {
 
+using namespace world::names;
 using eng::AnimationClip;
 using eng::AnimatorController;
-using eng::Color;
 using eng::Interpolation;
-using eng::PrimitiveType;
 using eng::PropertyKind;
 using eng::Quat;
-using eng::SceneObject;
-using eng::Vec3;
-using world::block;
-using world::prop;
 namespace gb = greybox;
 
 constexpr float kTop = 2.4f;  // the platform's height (eight steps of 0.3)
@@ -53,9 +48,7 @@ const world::Look kNightLook{
     .fogEnd = 110,
 };
 
-eng::MaterialHandle paint(const std::string& name, Color c, Color glow = {0, 0, 0, 1}) {
-  return gb::paint("Temple/" + name, c, glow);
-}
+const world::Painter paint{"Temple/"};
 
 void clearing() {
   eng::Engine& e = eng::engine();
@@ -214,10 +207,7 @@ void crystals() {
 }  // namespace
 
 void buildTempleScene(eng::Engine& e) {
-  const world::Look& look = kNightLook;
-  world::light(e, look);
-  world::arrival(e, "Spawn", "Spawn", {0, 0, -18}, 0);
-  const world::Screen screen = world::addPlayerAndScreen(e, {0, 0, -18}, 0, look, "The Temple");
+  const world::Screen screen = world::openScene(e, kNightLook, {0, 0, -18}, "The Temple", true);
   clearing();
   temple();
   eng::Animator& statueAnimator = statue();

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <string>
 
-#include "content/GreyboxKit.h"
 #include "content/Humanoid.h"
 #include "content/WorldKit.h"
 #include "content/WorldScenes.h"
@@ -33,13 +32,7 @@
 namespace content {
 namespace {
 
-using eng::Color;
-using eng::PrimitiveType;
-using eng::SceneObject;
-using eng::Vec3;
-using world::block;
-using world::prop;
-namespace gb = greybox;
+using namespace world::names;
 
 constexpr float kHalf = 60;  // the valley runs from -60 to 60 each way
 
@@ -53,12 +46,14 @@ const world::Look kVillageLook{
     .fogEnd = 240,
 };
 
+const world::Painter paint{"Village/"};
+
 void ground() {
   eng::Engine& e = eng::engine();
-  block(e, "Ground", {2 * kHalf + 40, 1, 2 * kHalf + 40}, {0, -0.5f, 0}, gb::paint("Village/grass", {0.40f, 0.62f, 0.30f, 1}));
+  block(e, "Ground", {2 * kHalf + 40, 1, 2 * kHalf + 40}, {0, -0.5f, 0}, paint("grass", {0.40f, 0.62f, 0.30f, 1}));
   world::fenceIn(e, -kHalf, kHalf, -kHalf, kHalf);
-  const auto paving = gb::paint("Village/paving", {0.72f, 0.68f, 0.60f, 1});
-  const auto road = gb::paint("Village/road", {0.78f, 0.68f, 0.50f, 1});
+  const auto paving = paint("paving", {0.72f, 0.68f, 0.60f, 1});
+  const auto road = paint("road", {0.78f, 0.68f, 0.50f, 1});
   prop(e, "Plaza", PrimitiveType::Cylinder, {22, 0.04f, 22}, {0, 0.02f, 0}, paving);
   // Roads from the plaza to each door and to the gate.
   prop(e, "Road north", PrimitiveType::Box, {4, 0.03f, 12}, {0, 0.015f, 15}, road);
@@ -66,7 +61,7 @@ void ground() {
   prop(e, "Road east", PrimitiveType::Box, {10, 0.03f, 3.5f}, {15.5f, 0.015f, 8}, road);
   prop(e, "Road south", PrimitiveType::Box, {4, 0.03f, 31}, {0, 0.015f, -24.5f}, road);
   // Low hills round the valley's rim.
-  const auto hill = gb::paint("Village/hill", {0.34f, 0.54f, 0.28f, 1});
+  const auto hill = paint("hill", {0.34f, 0.54f, 0.28f, 1});
   eng::Random rng(17);
   for (int i = 0; i < 18; ++i) {
     const float a = static_cast<float>(i) / 18 * 6.2831853f;
@@ -78,9 +73,9 @@ void ground() {
 
 void fountain() {
   eng::Engine& e = eng::engine();
-  const auto stone = gb::paint("Village/fountain stone", {0.80f, 0.78f, 0.74f, 1});
-  const auto water = gb::paint("Village/water", {0.30f, 0.55f, 0.85f, 1}, {0.05f, 0.12f, 0.22f, 1});
-  const auto gold = gb::paint("Village/gold", {0.95f, 0.78f, 0.30f, 1}, {0.30f, 0.22f, 0.05f, 1});
+  const auto stone = paint("fountain stone", {0.80f, 0.78f, 0.74f, 1});
+  const auto water = paint("water", {0.30f, 0.55f, 0.85f, 1}, {0.05f, 0.12f, 0.22f, 1});
+  const auto gold = paint("gold", {0.95f, 0.78f, 0.30f, 1}, {0.30f, 0.22f, 0.05f, 1});
   SceneObject& basin = prop(e, "Fountain basin", PrimitiveType::Cylinder, {6, 0.8f, 6}, {0, 0.4f, 0}, stone);
   basin.addComponent<eng::BoxCollider>(Vec3{}, Vec3{5, 0.8f, 5});
   prop(e, "Fountain water", PrimitiveType::Cylinder, {5.4f, 0.1f, 5.4f}, {0, 0.72f, 0}, water);
@@ -110,11 +105,11 @@ struct House {
 void house(const House& h, eng::Animator* fade) {
   eng::Engine& e = eng::engine();
   const std::string n = h.name;
-  const auto wall = gb::paint("Village/" + n + " wall", h.wall);
-  const auto roof = gb::paint("Village/" + n + " roof", h.roof);
-  const auto trim = gb::paint("Village/" + n + " trim", h.trim);
-  const auto wood = gb::paint("Village/door wood", {0.36f, 0.22f, 0.12f, 1});
-  const auto glass = gb::paint("Village/window", {0.95f, 0.88f, 0.55f, 1}, {0.45f, 0.38f, 0.15f, 1});
+  const auto wall = paint("" + n + " wall", h.wall);
+  const auto roof = paint("" + n + " roof", h.roof);
+  const auto trim = paint("" + n + " trim", h.trim);
+  const auto wood = paint("door wood", {0.36f, 0.22f, 0.12f, 1});
+  const auto glass = paint("window", {0.95f, 0.88f, 0.55f, 1}, {0.45f, 0.38f, 0.15f, 1});
   const eng::Quat turn = eng::Quat::euler(0, h.yaw, 0);
   // The front is the house's local -z side; the door's forward axis points out of it.
   auto at = [&](Vec3 local) { return h.centre + turn * local; };
@@ -149,11 +144,11 @@ void houses(eng::Animator* fade) {
         fade);
   // The mansion's columns and a chimney on the medium house.
   eng::Engine& e = eng::engine();
-  const auto column = gb::paint("Village/column", {0.95f, 0.94f, 0.90f, 1});
+  const auto column = paint("column", {0.95f, 0.94f, 0.90f, 1});
   for (float x : {-2.2f, 2.2f})
     block(e, "Mansion column", {0.6f, 6.6f, 0.6f}, {x, 3.3f, 21.8f}, column);
   prop(e, "Mansion porch roof", PrimitiveType::Box, {6, 0.4f, 2.6f}, {0, 6.8f, 22}, column);
-  block(e, "Chimney", {1, 3, 1}, {-27, 5.5f, 8}, gb::paint("Village/brick", {0.55f, 0.30f, 0.25f, 1}));
+  block(e, "Chimney", {1, 3, 1}, {-27, 5.5f, 8}, paint("brick", {0.55f, 0.30f, 0.25f, 1}));
 }
 
 void pyramidGate(eng::Animator* fade) {
@@ -165,8 +160,8 @@ void pyramidGate(eng::Animator* fade) {
   world::door(e, "Gate to the pyramid volume", at, 0, GameManager::kPyramid, fade, HouseTypesEnum::BigHouse,
               {2.4f, 3, 0.8f});
   // Two palms announce the desert beyond.
-  const auto trunk = gb::paint("Village/palm trunk", {0.55f, 0.42f, 0.28f, 1});
-  const auto leaves = gb::paint("Village/palm leaves", {0.30f, 0.60f, 0.25f, 1});
+  const auto trunk = paint("palm trunk", {0.55f, 0.42f, 0.28f, 1});
+  const auto leaves = paint("palm leaves", {0.30f, 0.60f, 0.25f, 1});
   for (Vec3 p : {Vec3{-4.5f, 0, -38.5f}, Vec3{4.5f, 0, -38.5f}}) {
     block(e, "Palm", {0.45f, 5, 0.45f}, p + Vec3{0, 2.5f, 0}, trunk);
     prop(e, "Palm crown", PrimitiveType::Sphere, {3.4f, 0.9f, 3.4f}, p + Vec3{0, 5.2f, 0}, leaves);
@@ -176,19 +171,19 @@ void pyramidGate(eng::Animator* fade) {
 void windmill() {
   eng::Engine& e = eng::engine();
   const Vec3 base{-36, 0, -24};
-  block(e, "Windmill tower", {3.6f, 9, 3.6f}, base + Vec3{0, 4.5f, 0}, gb::paint("Village/windmill", {0.86f, 0.82f, 0.76f, 1}));
+  block(e, "Windmill tower", {3.6f, 9, 3.6f}, base + Vec3{0, 4.5f, 0}, paint("windmill", {0.86f, 0.82f, 0.76f, 1}));
   prop(e, "Windmill cap", PrimitiveType::Cone, {4.6f, 2.6f, 4.6f}, base + Vec3{0, 10.3f, 0},
-       gb::paint("Village/windmill cap", {0.50f, 0.28f, 0.20f, 1}));
+       paint("windmill cap", {0.50f, 0.28f, 0.20f, 1}));
   // The sails turn about the hub's own axis, which faces the plaza.
   SceneObject& hub = e.createObject("Windmill sails");
   hub.transform().setPositionAndRotation(base + Vec3{1.6f, 7.8f, 1.6f}, eng::Quat::euler(0, 45, 0));
-  const auto sail = gb::paint("Village/sail", {0.95f, 0.93f, 0.88f, 1});
+  const auto sail = paint("sail", {0.95f, 0.93f, 0.88f, 1});
   for (int i = 0; i < 4; ++i) {
     SceneObject& arm = e.createObject("Sail", &hub.transform());
     arm.transform().setLocalEulerAngles({0, 0, 90.0f * static_cast<float>(i)});
     world::part(arm, "Sail cloth", PrimitiveType::Box, {1.2f, 4.2f, 0.08f}, {0.4f, 2.6f, 0}, sail);
   }
-  world::part(hub, "Hub", PrimitiveType::Sphere, {0.7f, 0.7f, 0.7f}, {}, gb::paint("Village/door wood", {}));
+  world::part(hub, "Hub", PrimitiveType::Sphere, {0.7f, 0.7f, 0.7f}, {}, paint("door wood", {}));
   auto& spin = hub.addComponent<Rotator>();
   spin.direction = {0, 0, 1};
   spin.speed = 35;
@@ -196,9 +191,9 @@ void windmill() {
 
 void trees() {
   eng::Engine& e = eng::engine();
-  const auto trunk = gb::paint("Village/trunk", {0.45f, 0.32f, 0.20f, 1});
-  const auto crown = gb::paint("Village/crown", {0.22f, 0.48f, 0.22f, 1});
-  const auto crown2 = gb::paint("Village/crown light", {0.36f, 0.58f, 0.24f, 1});
+  const auto trunk = paint("trunk", {0.45f, 0.32f, 0.20f, 1});
+  const auto crown = paint("crown", {0.22f, 0.48f, 0.22f, 1});
+  const auto crown2 = paint("crown light", {0.36f, 0.58f, 0.24f, 1});
   eng::Random rng(5);
   int planted = 0;
   for (int tries = 0; tries < 400 && planted < 70; ++tries) {
@@ -219,7 +214,7 @@ void trees() {
 
 void clouds() {
   eng::Engine& e = eng::engine();
-  const auto white = gb::paint("Village/cloud", {0.98f, 0.98f, 1.0f, 1}, {0.35f, 0.35f, 0.38f, 1});
+  const auto white = paint("cloud", {0.98f, 0.98f, 1.0f, 1}, {0.35f, 0.35f, 0.38f, 1});
   // Fliers drift toward -x for ever: the clouds queue far to the east,
   // beyond the fog, so that new ones keep drifting over the valley.
   eng::Random rng(9);
@@ -237,7 +232,7 @@ void clouds() {
 // movement keys, whoever presses them.
 void pen() {
   eng::Engine& e = eng::engine();
-  const auto fence = gb::paint("Village/fence", {0.62f, 0.48f, 0.32f, 1});
+  const auto fence = paint("fence", {0.62f, 0.48f, 0.32f, 1});
   const Vec3 c{13, 0, -12};
   const float half = 4;
   block(e, "Pen rail", {2 * half, 0.9f, 0.2f}, c + Vec3{0, 0.45f, half}, fence);
@@ -246,8 +241,8 @@ void pen() {
   block(e, "Pen rail", {0.2f, 0.9f, 2 * half}, c + Vec3{-half, 0.45f, 0}, fence);
   SceneObject& cart = e.createObject("Toy cart");
   cart.transform().setPosition(c + Vec3{0, 0.45f, 0});
-  world::part(cart, "Cart body", PrimitiveType::Box, {1.2f, 0.6f, 0.9f}, {}, gb::paint("Village/cart", {0.85f, 0.25f, 0.20f, 1}));
-  const auto wheel = gb::paint("Village/wheel", {0.15f, 0.15f, 0.15f, 1});
+  world::part(cart, "Cart body", PrimitiveType::Box, {1.2f, 0.6f, 0.9f}, {}, paint("cart", {0.85f, 0.25f, 0.20f, 1}));
+  const auto wheel = paint("wheel", {0.15f, 0.15f, 0.15f, 1});
   for (float x : {-0.45f, 0.45f})
     for (float z : {-0.5f, 0.5f})
       world::part(cart, "Wheel", PrimitiveType::Cylinder, {0.4f, 0.1f, 0.4f}, {x, -0.25f, z}, wheel)
@@ -305,18 +300,15 @@ void map(eng::SceneObject& player) {
   SceneObject& marker = e.createObject("Map marker");
   marker.transform().setPosition({0, 20, 0});
   world::part(marker, "Marker", PrimitiveType::Cylinder, {2.2f, 0.2f, 2.2f}, {},
-              gb::paint("Village/marker", {1, 0.2f, 0.2f, 1}, {1, 0.2f, 0.2f, 1}));
+              paint("marker", {1, 0.2f, 0.2f, 1}, {1, 0.2f, 0.2f, 1}));
   marker.addComponent<PlayerLocation>();
 }
 
 }  // namespace
 
 void buildVillageScene(eng::Engine& e) {
-  const world::Look& look = kVillageLook;
-  world::light(e, look);
   // The first arrival point, south of the plaza facing the fountain.
-  world::arrival(e, "Spawn", "Spawn", {0, 0, -14}, 0);
-  const world::Screen screen = world::addPlayerAndScreen(e, {0, 0, -14}, 0, look, "The Village");
+  const world::Screen screen = world::openScene(e, kVillageLook, {0, 0, -14}, "The Village", true);
   ground();
   fountain();
   houses(screen.doorFade);

@@ -95,8 +95,7 @@ void helpLine(SceneObject& hud) {
   help.raycastTarget = false;
 }
 
-}  // namespace
-
+// The scene's render settings (ambient light, fog in the sky's colour) and its sun.
 void light(eng::Engine& e, const Look& look) {
   auto& env = e.createObject("Render Settings").addComponent<eng::RenderSettings>();
   env.environment.ambientLight = look.ambient;
@@ -108,6 +107,8 @@ void light(eng::Engine& e, const Look& look) {
   sun.transform().setEulerAngles(look.sunEuler);
   sun.addComponent<eng::Light>(look.sun, look.sunIntensity);
 }
+
+}  // namespace
 
 SceneObject& block(eng::Engine& e, const std::string& name, Vec3 size, Vec3 centre, const eng::MaterialHandle& m,
                    Vec3 euler) {
@@ -193,10 +194,16 @@ SceneObject& arrival(eng::Engine& e, const std::string& name, const std::string&
   return o;
 }
 
-Screen addPlayerAndScreen(eng::Engine& e, Vec3 at, float yaw, const Look& look, const std::string& title) {
+eng::MaterialHandle Painter::operator()(const std::string& name, eng::Color c, eng::Color glow) const {
+  return gb::paint(prefix + name, c, glow);
+}
+
+Screen openScene(eng::Engine& e, const Look& look, Vec3 start, const std::string& title, bool spawnPoint) {
+  light(e, look);
+  if (spawnPoint) arrival(e, "Spawn", "Spawn", start, 0);
   Screen s;
   registerRunTemplates();
-  s.player = eng::templates().instantiate("Player", at, eng::Quat::euler(0, yaw, 0));
+  s.player = eng::templates().instantiate("Player", start, eng::Quat::euler(0, 0, 0));
   eng::FollowCameraRig& rig = addFollowCamera(e, *s.player);
   s.camera = rig.sceneObject().getComponent<eng::Camera>();
   s.camera->backgroundColor = look.sky;

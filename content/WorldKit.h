@@ -29,7 +29,13 @@ struct Look {
   eng::Vec3 sunEuler{50, -35, 0};
   float fogStart = 60, fogEnd = 220;
 };
-void light(eng::Engine& e, const Look& look);
+
+// Greybox materials named under one scene's prefix: Painter{"Pyramid/"}("sand", c)
+// is the material "Pyramid/sand".
+struct Painter {
+  std::string prefix;
+  eng::MaterialHandle operator()(const std::string& name, eng::Color c, eng::Color glow = {0, 0, 0, 1}) const;
+};
 
 // A static box with a solid collider.
 eng::SceneObject& block(eng::Engine& e, const std::string& name, eng::Vec3 size, eng::Vec3 centre,
@@ -68,12 +74,14 @@ struct Screen {
   eng::Animator* doorFade = nullptr;  // "Fade": to black in a second
   eng::SceneObject* hud = nullptr;    // the HUD canvas
 };
-// The game's player (the "Player" template) at `at` facing `yaw` with its
-// follow camera, seen to the end of the scene's fog; the HUD (the move and
-// aim sticks, the use button, the help line), the door fade with the
-// scene's title, and the pause menu. The run's own display (hit points,
-// robots, depth) has no place here and is not made.
-Screen addPlayerAndScreen(eng::Engine& e, eng::Vec3 at, float yaw, const Look& look, const std::string& title);
+// A world scene's opening, in this order: its light; with `spawnPoint` the
+// arrival point "Spawn" at `start`; the game's player (the "Player"
+// template) at `start` facing +z with its follow camera, seen to the end of
+// the scene's fog; the HUD (the move and aim sticks, the use button, the
+// help line), the door fade with the scene's title, and the pause menu. The
+// run's own display (hit points, robots, depth) has no place here and is
+// not made.
+Screen openScene(eng::Engine& e, const Look& look, eng::Vec3 start, const std::string& title, bool spawnPoint);
 // A red flash over the screen on "Fade" (each time it is set).
 eng::Animator& addRedFade(eng::SceneObject& hud);
 
@@ -88,5 +96,16 @@ void portal(eng::Engine& e, const std::string& name, eng::Vec3 at, float yaw, en
 // A wall-mounted security camera: a bracket at `at` facing yaw, tilted down
 // by `tilt` degrees on a pivot, with the sweeping head below it.
 eng::SceneObject& securityCamera(eng::Engine& e, eng::Vec3 at, float yaw, float tilt = 25);
+
+// The names the world scenes' files use bare, taken in with
+// `using namespace world::names;`.
+namespace names {
+using eng::Color;
+using eng::PrimitiveType;
+using eng::SceneObject;
+using eng::Vec3;
+using world::block;
+using world::prop;
+}  // namespace names
 
 }  // namespace content::world
