@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelManagerFixture.h"
 #include "dressing/LevelTheme.h"
 #include "dressing/QuarrowTransform.h"
 #include "dressing/SpawnRecorder.h"
@@ -38,15 +39,12 @@ inline GONode object(const std::string& templateName) {
   return n;
 }
 
-class DressingFixture : public ::testing::Test {
+class DressingFixture : public LevelManagerFixture {
  public:
   void SetUp() override {
-    LevelManager::instance.reset();
+    // One scope round the base's set-up too: the scripts wake with the theme set.
     eng::Engine::BuildScope scope(engine);
-    eng::SceneObject& go = engine.createObject("LevelManager");
-    manager = &go.addComponent<LevelManager>();
-    builder = &go.addComponent<LevelBuilder_01>();
-    builder->levelManager = manager;
+    LevelManagerFixture::SetUp();
     manager->levelBuilder = builder;
     theme = std::make_shared<LevelTheme>();
     theme->nodes.resize(26);  // default entries are TTNodes
@@ -55,7 +53,6 @@ class DressingFixture : public ::testing::Test {
     grid(7, 7);
     eng::random().setSeed(1234);
   }
-  void TearDown() override { LevelManager::instance.reset(); }
 
   // Registers a bare template (re-registering a name replaces it) and returns its name.
   std::string tpl(const std::string& name, eng::Vec3 position = {}, eng::Vec3 euler = {}) {
@@ -153,10 +150,6 @@ class DressingFixture : public ::testing::Test {
     return r;
   }
 
-  eng::Engine engine;
-  eng::LogCapture log;
-  LevelManager* manager = nullptr;
-  LevelBuilder_01* builder = nullptr;
   std::shared_ptr<LevelTheme> theme;
 };
 

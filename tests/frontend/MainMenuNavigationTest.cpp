@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "MainMenuMoveCalls.h"
 #include "MenuFixture.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/ui/Button.h"
@@ -14,16 +15,7 @@ namespace {
 using menutest::MenuFixture;
 
 TEST_F(MenuFixture, EveryMoveNamesItsStateAndClicksOnce) {
-  // Called through std::function: the sanitizer build of this compiler misreads
-  // calls through an array of member-function pointers.
-  using Op = std::function<void(MainMenuController&)>;
-  const std::vector<Op> ops = {&MainMenuController::FromMainMenuToStartMenu,      &MainMenuController::FromStartMenuToMainMenu,
-                    &MainMenuController::FromStartMenuToNewGame,       &MainMenuController::FromLevelSelectMenuToStartMenu,
-                    &MainMenuController::FromStartMenuToLoadSlotMenu,  &MainMenuController::FromLoadSlotMenuToStartMenu,
-                    &MainMenuController::FromMainMenuToCharMenu,       &MainMenuController::FromCharMenuToMainMenu,
-                    &MainMenuController::FromMainMenuToOptionsMenu,    &MainMenuController::FromOptionsMenuToMainMenu,
-                    &MainMenuController::FromOptionsMenuToGameplayMenu, &MainMenuController::FromGameplayMenuToOptionsMenu,
-                    &MainMenuController::FromOptionsMenuToGraphicsMenu, &MainMenuController::FromGraphicsMenuToOptionsMenu};
+  const auto& ops = menutest::moveCalls();
   openMenu();
   ASSERT_EQ(state(), "Main");
   // In an order no player could follow: no move tests the panel it starts from.

@@ -1,28 +1,16 @@
 #pragma once
-// A headless engine with one level-manager object carrying the layout builder.
+// A headless engine with one level-manager object carrying the layout
+// builder, which runs the generation up to the finished layout.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "LevelManagerFixture.h"
 #include "engine/core/Random.h"
-#include "generation/LevelBuilder_01.h"
-#include "generation/LevelManager.h"
 
-class LevelFixture : public ::testing::Test {
+class LevelFixture : public LevelManagerFixture {
  protected:
-  void SetUp() override {
-    LevelManager::instance.reset();
-    eng::Engine::BuildScope scope(engine);
-    eng::SceneObject& go = engine.createObject("LevelManager");
-    manager = &go.addComponent<LevelManager>();
-    builder = &go.addComponent<LevelBuilder_01>();
-    builder->levelManager = manager;
-  }
-  void TearDown() override { LevelManager::instance.reset(); }
-
   // Runs the generation task until the layout is complete; returns the frames used.
   int generate(int maxFrames = 2000) {
     bool done = false;
@@ -36,11 +24,6 @@ class LevelFixture : public ::testing::Test {
     manager->onLevelLayoutComplete.removeListener(listener);
     return done ? frames : -1;
   }
-
-  eng::Engine engine;
-  eng::LogCapture log;
-  LevelManager* manager = nullptr;
-  LevelBuilder_01* builder = nullptr;
 };
 
 // FNV-1a over the four grids and their sizes.

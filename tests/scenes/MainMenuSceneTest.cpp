@@ -3,12 +3,11 @@
 // values on a fresh install and after a restart.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
+#include "MainMenuMoveCalls.h"
 #include "content/GameScenes.h"
 #include "content/MainMenuMoves.h"
 #include "engine/render/Camera.h"
@@ -47,16 +46,7 @@ struct MenuScene : gametest::GameFixture {
 };
 
 TEST_F(MenuScene, EachMoveLeavesItsTargetPanelAloneOnScreen) {
-  // Called through std::function: the sanitizer build of this compiler misreads
-  // calls through an array of member-function pointers.
-  using Op = std::function<void(MainMenuController&)>;
-  const std::vector<Op> ops = {&MainMenuController::FromMainMenuToStartMenu,       &MainMenuController::FromStartMenuToMainMenu,
-                    &MainMenuController::FromStartMenuToNewGame,        &MainMenuController::FromLevelSelectMenuToStartMenu,
-                    &MainMenuController::FromStartMenuToLoadSlotMenu,   &MainMenuController::FromLoadSlotMenuToStartMenu,
-                    &MainMenuController::FromMainMenuToCharMenu,        &MainMenuController::FromCharMenuToMainMenu,
-                    &MainMenuController::FromMainMenuToOptionsMenu,     &MainMenuController::FromOptionsMenuToMainMenu,
-                    &MainMenuController::FromOptionsMenuToGameplayMenu, &MainMenuController::FromGameplayMenuToOptionsMenu,
-                    &MainMenuController::FromOptionsMenuToGraphicsMenu, &MainMenuController::FromGraphicsMenuToOptionsMenu};
+  const auto& ops = menutest::moveCalls();
   const auto& moves = content::mainMenuMoves();
   ASSERT_EQ(moves.size(), ops.size());
   // The moves that reach each panel from the main one.
