@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <deque>
 
 #include "engine/core/Random.h"
@@ -106,7 +107,7 @@ void LevelBuilder_01::searchByColumns() {
     passable[static_cast<std::size_t>(x)] =
         ~generation::kindBits(kind + static_cast<std::size_t>(x) * ys, ys, (xs - x) * ys, blocked) & column;
   seen.assign(static_cast<std::size_t>(xs), 0);
-  ring.assign(static_cast<std::size_t>(xs), 0);
+  ring.assign(static_cast<std::size_t>(xs) + 1, 0);  // ring[xs]: an empty column beyond the last
   next.assign(static_cast<std::size_t>(xs), 0);
   // Plain pointers: the distance writes must not make the compiler read the
   // vectors' bounds again.
@@ -115,30 +116,82 @@ void LevelBuilder_01::searchByColumns() {
   std::uint64_t* const nextAt = next.data();
   const std::uint64_t* const passableAt = passable.data();
   seenAt[entranceCoord.x] = ringAt[entranceCoord.x] = std::uint64_t(1) << entranceCoord.y;
-  int lo = entranceCoord.x, hi = entranceCoord.x;
-  for (int d = 1; lo <= hi; ++d) {
-    const int from = std::max(lo - 1, 0), to = std::min(hi + 1, xs - 1);
-    for (int x = from; x <= to; ++x) {
-      const std::uint64_t beside =
-          (ringAt[x] << 1) | (ringAt[x] >> 1) | (x > 0 ? ringAt[x - 1] : 0) | (x < xs - 1 ? ringAt[x + 1] : 0);
-      nextAt[x] = beside & passableAt[x] & ~seenAt[x];
-    }
-    lo = xs;
-    hi = -1;
-    for (int x = from; x <= to; ++x) {
-      const std::uint64_t reached = nextAt[x];
-      ringAt[x] = reached;
-      if (!reached) continue;
-      seenAt[x] |= reached;
-      lo = std::min(lo, x);
-      hi = std::max(hi, x);
-      int* const column = distance + static_cast<std::size_t>(x) * ys;
-      for (std::uint64_t b = reached; b; b &= b - 1) column[std::countr_zero(b)] = d;
+  if (xs <= 64) {
+    ringsOverActiveColumns();
+  } else {
+    int lo = entranceCoord.x, hi = entranceCoord.x;
+    for (int d = 1; lo <= hi; ++d) {
+      const int from = std::max(lo - 1, 0), to = std::min(hi + 1, xs - 1);
+      for (int x = from; x <= to; ++x) {
+        const std::uint64_t beside =
+            (ringAt[x] << 1) | (ringAt[x] >> 1) | (x > 0 ? ringAt[x - 1] : 0) | (x < xs - 1 ? ringAt[x + 1] : 0);
+        nextAt[x] = beside & passableAt[x] & ~seenAt[x];
+      }
+      lo = xs;
+      hi = -1;
+      for (int x = from; x <= to; ++x) {
+        const std::uint64_t reached = nextAt[x];
+        ringAt[x] = reached;
+        if (!reached) continue;
+        seenAt[x] |= reached;
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+        int* const column = distance + static_cast<std::size_t>(x) * ys;
+        for (std::uint64_t b = reached; b; b &= b - 1) column[std::countr_zero(b)] = d;
+      }
     }
   }
   for (int x = 0; x < xs; ++x) {
     unsigned char* const column = visited + static_cast<std::size_t>(x) * ys;
     for (std::uint64_t b = seenAt[x]; b; b &= b - 1) column[std::countr_zero(b)] = true;
+  }
+}
+
+void LevelBuilder_01::ringsOverActiveColumns() {
+  // The rings of searchByColumns on a grid of at most 64 columns, the
+  // columns that hold part of a ring kept as the bits of a word: a ring in a
+  // hallway or across a room takes a few columns of a wide span, and only
+  // those and their neighbours are looked at for the next ring.
+  const int xs = manager().xSize, ys = manager().ySize;
+  int* const distance = dijkstraDistances.data();
+  std::uint64_t* const seenAt = searchBuffers_.seen.data();
+  std::uint64_t* const ringAt = searchBuffers_.ring.data();
+  const std::uint64_t* const passableAt = searchBuffers_.passable.data();
+  const std::uint64_t columns = xs >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << xs) - 1;
+  std::uint64_t* const nextAt = searchBuffers_.next.data();
+  std::uint64_t active = std::uint64_t(1) << entranceCoord.x;
+  for (int d = 1; active; ++d) {
+    const std::uint64_t near = (active | (active << 1) | (active >> 1)) & columns;
+    std::uint64_t grown = 0;
+    // ringAt[xs] is an empty column beyond the last; a column to the left
+    // outside the grid is read as empty.
+    for (std::uint64_t c = near; c; c &= c - 1) {
+      const int x = std::countr_zero(c);
+      const std::uint64_t r = ringAt[x], left = x > 0 ? ringAt[x - 1] : 0;
+      const std::uint64_t reached = ((r << 1) | (r >> 1) | left | ringAt[x + 1]) & passableAt[x] & ~seenAt[x];
+      nextAt[x] = reached;
+      grown |= std::uint64_t(reached != 0) << x;
+    }
+    for (std::uint64_t c = near; c; c &= c - 1) {
+      const int x = std::countr_zero(c);
+      ringAt[x] = nextAt[x];
+      seenAt[x] |= nextAt[x];
+    }
+    for (std::uint64_t c = grown; c; c &= c - 1) {
+      const int x = std::countr_zero(c);
+      int* const column = distance + static_cast<std::size_t>(x) * ys;
+      // A ring meets a column in one or two cells nearly always (a front
+      // spreading from one cell crosses each column at most twice while it
+      // meets no walls): the first cell, the second where there is one
+      // (without a branch: else the first again), a loop for the rest.
+      std::uint64_t b = nextAt[x];
+      const int first = std::countr_zero(b);
+      b &= b - 1;
+      column[first] = d;
+      column[b ? std::countr_zero(b) : first] = d;
+      for (b &= b - 1; b; b &= b - 1) column[std::countr_zero(b)] = d;
+    }
+    active = grown;
   }
 }
 
@@ -208,15 +261,23 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
 
     Grid<bool>& map = obstacleBuffers_.map;
     placeObstacles(W, H, protectedTiles, map);
+    // The placed cells, in storage order, found eight map bytes (each 0 or
+    // 1) at a time: about one cell in four holds an obstacle, so a test per
+    // cell would be a branch the processor cannot guess.
     const unsigned char* placed = map.data();
-    for (int lx = 0; lx < W; ++lx)
-      for (int ly = 0; ly < H; ++ly) {
-        if (!placed[lx * H + ly]) continue;
-        if (touchesOtherArea(lm, sx + lx, sy + ly))
-          dropped.push_back({r, Coord(sx + lx, sy + ly)});
+    const int cells = W * H;
+    for (int i = 0; i < cells; i += 8) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, placed + i, static_cast<std::size_t>(std::min(8, cells - i)));
+      for (; eight; eight &= eight - 1) {
+        const int at = i + std::countr_zero(eight) / 8;
+        const int gx = sx + at / H, gy = sy + at % H;
+        if (touchesOtherArea(lm, gx, gy))
+          dropped.push_back({r, Coord(gx, gy)});
         else
-          lm.levelAddonGrid(sx + lx, sy + ly) = TileType::PermanentObstacle;
+          lm.levelAddonGrid(gx, gy) = TileType::PermanentObstacle;
       }
+    }
   }
 
   // The tries keep a room's free floor in one piece with the left-out cells
@@ -261,10 +322,7 @@ void LevelBuilder_01::openCutOffFloor(int r) {
 
   // Buffers kept between rooms: most levels run this for several rooms.
   Grid<bool>& reached = cutReached_;
-  if (reached.xSize() == W && reached.ySize() == H)
-    reached.fill(false);
-  else
-    reached = Grid<bool>(W, H, false);
+  reached.assign(W, H, false);
   std::vector<Coord>& queue = cutQueue_;
   queue.clear();
   // Adds everything reachable from the cells in queue[from..] to reached.
@@ -336,25 +394,19 @@ Grid<bool> LevelBuilder_01::FindObstaclePositions(int roomSizeX, int roomSizeY, 
 
 void LevelBuilder_01::placeObstacles(int roomSizeX, int roomSizeY, const std::vector<Coord>& protectedTiles,
                                      Grid<bool>& map) {
-  if (map.xSize() == roomSizeX && map.ySize() == roomSizeY)
-    map.fill(false);
-  else
-    map = Grid<bool>(roomSizeX, roomSizeY, false);
+  map.assign(roomSizeX, roomSizeY, false);
   if (protectedTiles.empty()) return;
   const Coord anchor = protectedTiles.front();
   Grid<bool>& isProtected = protectedCells_;
-  if (isProtected.xSize() == roomSizeX && isProtected.ySize() == roomSizeY)
-    isProtected.fill(false);
-  else
-    isProtected = Grid<bool>(roomSizeX, roomSizeY, false);
+  isProtected.assign(roomSizeX, roomSizeY, false);
   for (const Coord& c : protectedTiles) isProtected(c.x, c.y) = true;
 
   const int n = static_cast<int>(manager().percentageObstacles / 100.0f * static_cast<float>(roomSizeX * roomSizeY));
 
   std::vector<Coord>& cells = shuffleCells_;
-  cells.clear();
+  cells.resize(static_cast<std::size_t>(roomSizeX) * static_cast<std::size_t>(roomSizeY));
   for (int x = 0; x < roomSizeX; ++x)
-    for (int y = 0; y < roomSizeY; ++y) cells.push_back({x, y});
+    for (int y = 0; y < roomSizeY; ++y) cells[static_cast<std::size_t>(x * roomSizeY + y)] = {x, y};
   const int shuffleSeed = eng::random().range(0, kShuffleSeedBound);
   Utility::ShuffleArray(cells, shuffleSeed);
   shuffledTileCoords.assign(cells.begin(), cells.end());

@@ -56,12 +56,14 @@ void LevelBuilder_01::MarkRooms() {
     const Coord c = roomCentre(room);
     const TileType inner = main ? TileType::MainRoom : TileType::StandardRoom;
     const TileType centre = main ? TileType::MainRoom_Center : TileType::StandardRoom_Center;
-    for (int gx = gx0; gx < gx0 + room.width; ++gx)
-      for (int gy = gy0; gy < gy0 + room.breadth; ++gy) {
-        lm.levelGrid(gx, gy) = (gx == c.x && gy == c.y) ? centre : inner;
-        // The room grid follows the same rule: the later room owns shared cells.
-        lm.roomGrid(gx, gy) = r;
-      }
+    if (room.width <= 0 || room.breadth <= 0) continue;
+    // Column by column, then the centre: the later room owns shared cells,
+    // in the room grid too.
+    for (int gx = gx0; gx < gx0 + room.width; ++gx) {
+      std::fill_n(&lm.levelGrid(gx, gy0), room.breadth, inner);
+      std::fill_n(&lm.roomGrid(gx, gy0), room.breadth, r);
+    }
+    lm.levelGrid(c.x, c.y) = centre;
   }
 }
 

@@ -135,6 +135,8 @@ class LevelBuilder_01 : public LBuilder {
   // the rooms are collected.
   void closeLCorner(std::size_t vertical, std::size_t horizontal);
   void markRoomGrid();
+  // searchByColumns' rings on a grid of at most 64 columns.
+  void ringsOverActiveColumns();
   Coord roomCentre(const Room& r) const;
 
   std::vector<Coord> fillQueue_;  // reused by MapIsFullyAccessible

@@ -1,6 +1,7 @@
 #include "generation/LevelManager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,17 @@ void LevelManager::awake() {
 LBuilder* LevelManager::takeBuilder() {
   if (!levelBuilder) levelBuilder = sceneObject().getComponent<LBuilder>();
   return levelBuilder.get();
+}
+
+void LevelManager::swapWithSpares() {
+  std::swap(levelGrid, spares_.level);
+  std::swap(levelAddonGrid, spares_.addon);
+  std::swap(levelCustomTypeGrid, spares_.custom);
+  std::swap(roomGrid, spares_.rooms);
+}
+
+void LevelManager::dropLargeSpares() {
+  if (spares_.level.cells().size() > kSpareCellLimit) spares_ = {};
 }
 
 void LevelManager::SetupLevel() { startTask(GenerateLevel()); }
@@ -69,27 +81,24 @@ eng::Task LevelManager::GenerateLevel() {
     ySize = builder->GetLevelYSize();
     bool generated = false;
     if (xSize >= 0 && ySize >= 0) {
-      // The previous grids stay in place when marking turns out to fail.
-      Grid<TileType> oldLevel = std::move(levelGrid), oldAddon = std::move(levelAddonGrid),
-                     oldCustom = std::move(levelCustomTypeGrid);
-      Grid<int> oldRooms = std::move(roomGrid);
-      levelGrid = Grid<TileType>(xSize, ySize, TileType::Empty);
-      levelAddonGrid = Grid<TileType>(xSize, ySize, TileType::Empty);
-      levelCustomTypeGrid = Grid<TileType>(xSize, ySize, TileType::Empty);
-      roomGrid = Grid<int>(xSize, ySize, -1);
+      // The previous grids stay in place when marking turns out to fail: they
+      // wait among the spare ones, whose storage the new grids take.
+      swapWithSpares();
+      levelGrid.assign(xSize, ySize, TileType::Empty);
+      levelAddonGrid.assign(xSize, ySize, TileType::Empty);
+      levelCustomTypeGrid.assign(xSize, ySize, TileType::Empty);
+      roomGrid.assign(xSize, ySize, -1);
       builder->MarkLevelLayout();
       // A builder reports a layout that marking found unusable (no exit, no
       // entrance cell) by negative sizes after marking.
       int xAfter = builder->GetLevelXSize(), yAfter = builder->GetLevelYSize();
       if (xAfter >= 0 && yAfter >= 0) {
         generated = true;
+        dropLargeSpares();
       } else {
         xSize = xAfter;
         ySize = yAfter;
-        levelGrid = std::move(oldLevel);
-        levelAddonGrid = std::move(oldAddon);
-        levelCustomTypeGrid = std::move(oldCustom);
-        roomGrid = std::move(oldRooms);
+        swapWithSpares();
       }
     }
     co_await eng::nextFrame();

@@ -138,6 +138,16 @@ class LevelManager : public eng::Behaviour {
 
  private:
   LBuilder* takeBuilder();
+  // Grids of an earlier level whose storage the next attempt's grids reuse,
+  // so that levels made one after another allocate none. Kept only up to
+  // kSpareCellLimit cells: a large level's would double what it holds.
+  struct SpareGrids {
+    Grid<TileType> level, addon, custom;
+    Grid<int> rooms;
+  } spares_;
+  static constexpr std::size_t kSpareCellLimit = std::size_t(1) << 16;
+  void swapWithSpares();
+  void dropLargeSpares();
   bool generationRunning_ = false;
   int attempts_ = 0;
 };
