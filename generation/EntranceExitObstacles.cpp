@@ -23,8 +23,11 @@ bool touchesOtherArea(const LevelManager& lm, int x, int y) {
   const int* rooms = lm.roomGrid.data();
   const std::size_t at = static_cast<std::size_t>(x) * ys + y;
   const int own = rooms[at];
-  auto other = [&](bool inside, std::size_t n) { return inside && rooms[n] >= 0 && rooms[n] != own; };
-  return other(x > 0, at - ys) || other(y > 0, at - 1) || other(y < ys - 1, at + 1) || other(x < xs - 1, at + ys);
+  // Without branches: a neighbour outside the grid is read as the cell
+  // itself, which is never another area.
+  auto other = [&](std::size_t n) { return (rooms[n] >= 0) & (rooms[n] != own); };
+  return other(x > 0 ? at - ys : at) | other(y > 0 ? at - 1 : at) | other(y < ys - 1 ? at + 1 : at) |
+         other(x < xs - 1 ? at + ys : at);
 }
 }  // namespace
 
@@ -290,8 +293,9 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
   for (std::size_t i = 0; i < connectedRooms.size(); ++i)
     for (std::size_t j = i + 1; j < connectedRooms.size(); ++j) {
       const int a = connectedRooms[i], b = connectedRooms[j];
-      if (!Room::Intersects(roomAt(a), roomAt(b))) continue;
-      mayBeCut[static_cast<std::size_t>(a)] = mayBeCut[static_cast<std::size_t>(b)] = 1;
+      const char overlap = Room::Intersects(roomAt(a), roomAt(b));
+      mayBeCut[static_cast<std::size_t>(a)] |= overlap;
+      mayBeCut[static_cast<std::size_t>(b)] |= overlap;
     }
   auto wasDropped = [&](int r, int x, int y) {
     for (const auto& [room, c] : dropped)

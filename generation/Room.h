@@ -35,9 +35,11 @@ class Room {
   eng::BoxCollider2D& CreateRoomCollider(eng::Transform& parent) const;
 
   // Overlap with positive area; rooms sharing only an edge or corner do not intersect.
+  // The four tests are all made (& rather than &&): taken one after another they
+  // are branches whose outcome no processor guesses well over scattered rooms.
   static bool Intersects(const Room& a, const Room& b) {
-    return a.position.x < b.position.x + b.width && b.position.x < a.position.x + a.width &&
-           a.position.y < b.position.y + b.breadth && b.position.y < a.position.y + a.breadth;
+    return (a.position.x < b.position.x + b.width) & (b.position.x < a.position.x + a.width) &
+           (a.position.y < b.position.y + b.breadth) & (b.position.y < a.position.y + a.breadth);
   }
 
   void SetPosition(int x, int y) { position = Coord(x, y); }

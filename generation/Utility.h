@@ -2,6 +2,7 @@
 // Random helpers shared by the layout builder and the drawing pass: a seeded
 // in-place shuffle, a weighted pick, and a weighted pick that can continue
 // after the previous one.
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,22 @@ struct CumulativePickState {
 };
 CumulativePickState& cumulativeState();
 
+// x % d for 1 <= d <= kShuffleSpans, exact for every 32-bit x: the fraction
+// x / d kept in 64 bits (x times the rounded-up 2^64 / d), times d, has the
+// remainder as its whole part.
+inline constexpr std::uint32_t kShuffleSpans = 256;
+struct Reciprocals {
+  std::uint64_t of[kShuffleSpans + 1] = {};
+  constexpr Reciprocals() {
+    for (std::uint32_t d = 1; d <= kShuffleSpans; ++d) of[d] = ~std::uint64_t(0) / d + 1;
+  }
+};
+inline constexpr Reciprocals kReciprocals{};
+inline std::uint32_t remainder(std::uint32_t x, std::uint32_t d) {
+  const std::uint64_t fraction = kReciprocals.of[d] * x;
+  return static_cast<std::uint32_t>((static_cast<unsigned __int128>(fraction) * d) >> 64);
+}
+
 // Shuffles in place with a private generator seeded with `seed`; the global
 // generator is not touched. For i = 0 .. n-2 swaps i with a draw in [i, n).
 template <class T>
@@ -24,7 +41,11 @@ std::vector<T>& ShuffleArray(std::vector<T>& array, int seed) {
   eng::Random rng(seed);
   const int n = static_cast<int>(array.size());
   for (int i = 0; i + 1 < n; ++i) {
-    int r = rng.range(i, n);
+    // rng.range(i, n), the remainder by a multiplication where the span has
+    // one in the table: a division each swap waits for would take most of
+    // the shuffle's time.
+    const auto span = static_cast<std::uint32_t>(n - i);
+    const int r = span <= kShuffleSpans ? i + static_cast<int>(remainder(rng.next(), span)) : rng.range(i, n);
     std::swap(array[static_cast<std::size_t>(r)], array[static_cast<std::size_t>(i)]);
   }
   return array;

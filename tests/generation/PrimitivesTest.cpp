@@ -73,6 +73,26 @@ TEST(ShuffleArray, ReproducibleAndLeavesGlobalGeneratorAlone) {
   EXPECT_TRUE(Utility::ShuffleArray(none, 9).empty());
 }
 
+// The shuffle's swaps are the generator's range draws, whether the span is
+// short enough for the remainder by multiplication or not.
+TEST(ShuffleArray, SwapsWithTheGeneratorsRangeDraws) {
+  for (int n : {2, 3, 64, 257, 300}) {
+    std::vector<int> shuffled(static_cast<std::size_t>(n)), expected(static_cast<std::size_t>(n));
+    std::iota(shuffled.begin(), shuffled.end(), 0);
+    std::iota(expected.begin(), expected.end(), 0);
+    Utility::ShuffleArray(shuffled, 77 + n);
+    eng::Random rng(77 + n);
+    for (int i = 0; i + 1 < n; ++i)
+      std::swap(expected[static_cast<std::size_t>(rng.range(i, n))], expected[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(shuffled, expected) << n;
+  }
+  // The remainder itself, at the ends of the 32-bit range and in between.
+  eng::Random rng(3);
+  for (std::uint32_t d = 1; d <= Utility::kShuffleSpans; ++d)
+    for (std::uint32_t x : {0u, 1u, d - 1, d, d + 1, 0x7fffffffu, 0xfffffffeu, 0xffffffffu, rng.next(), rng.next()})
+      ASSERT_EQ(Utility::remainder(x, d), x % d) << x << " % " << d;
+}
+
 TEST(RandomChance, WeightedPick) {
   EXPECT_EQ(Utility::RandomChanceWithValue({1, 3}, 0.3f), 1);  // target 1.19988
   EXPECT_EQ(Utility::RandomChanceWithValue({1, 3}, 0.2f), 0);  // target 0.79992
