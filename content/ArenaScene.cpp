@@ -12,6 +12,7 @@
 #include "content/HumanoidCast.h"
 #include "content/LevelSceneKit.h"
 #include "content/RunCharacters.h"
+#include "content/SceneLight.h"
 #include "content/SoldierBanner.h"
 #include "engine/character/FollowCameraRig.h"
 #include "engine/core/Engine.h"
@@ -23,8 +24,6 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/settings/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -94,15 +93,8 @@ SceneObject& solid(SceneObject& parent, const std::string& name, PrimitiveType t
 }
 
 void environment(eng::Engine& e, const Look& look) {
-  auto& env = e.createObject("Render Settings").addComponent<eng::RenderSettings>();
-  env.environment.ambientLight = look.ambient;
-  env.environment.fog = true;
-  env.environment.fogColor = look.sky;
-  env.environment.fogStartDistance = 45;
-  env.environment.fogEndDistance = 130;
-  auto& sun = e.createObject("Directional Light");
-  sun.transform().setEulerAngles({52, -30, 0});
-  sun.addComponent<eng::Light>(look.sun, look.sunIntensity);
+  addSceneLight(e, {.sky = look.sky, .ambient = look.ambient, .sun = look.sun,
+                    .sunIntensity = look.sunIntensity, .sunEuler = {52, -30, 0}, .fogStart = 45, .fogEnd = 130});
 }
 
 // A gate in the wall: a dark doorway between two posts under a lintel, lit

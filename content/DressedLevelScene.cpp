@@ -6,10 +6,9 @@
 
 #include "content/GameScenes.h"
 #include "content/GameTheme.h"
+#include "content/SceneLight.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
 
@@ -83,17 +82,8 @@ DressedLevelOptions dressedLevelOptions(const GameOptions& options, bool closeUp
 
 void buildDressedLevelScene(eng::Engine& engine, const DressedLevelOptions& options) {
   const eng::Color sky{0.52f, 0.58f, 0.66f, 1};
-  auto& env = engine.createObject("Render Settings").addComponent<eng::RenderSettings>();
-  env.environment.ambientLight = {0.50f, 0.52f, 0.58f, 1};
-  env.environment.fog = true;
-  env.environment.fogMode = eng::FogMode::Linear;
-  env.environment.fogColor = sky;
-  env.environment.fogStartDistance = 900;
-  env.environment.fogEndDistance = 3000;
-
-  auto& sun = engine.createObject("Directional Light");
-  sun.transform().setEulerAngles({52, -35, 0});
-  sun.addComponent<eng::Light>(eng::Color{1, 0.96f, 0.88f, 1}, 0.95f);
+  addSceneLight(engine, {.sky = sky, .ambient = {0.50f, 0.52f, 0.58f, 1}, .sun = {1, 0.96f, 0.88f, 1},
+                         .sunIntensity = 0.95f, .sunEuler = {52, -35, 0}, .fogStart = 900, .fogEnd = 3000});
 
   auto& camObj = engine.createObject("Main Camera");
   camObj.setTag("MainCamera");

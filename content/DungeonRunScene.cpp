@@ -7,14 +7,13 @@
 #include "content/LevelSceneKit.h"
 #include "content/RunCharacters.h"
 #include "content/RunUi.h"
+#include "content/SceneLight.h"
 #include "engine/character/FollowCameraRig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "generation/LevelBuilder_01.h"
@@ -31,16 +30,8 @@ void buildDungeonRunScene(eng::Engine& engine, const GameOptions& options) {
   if (options.seedGiven) eng::random().setSeed(options.seed);
 
   const eng::Color dusk{0.13f, 0.14f, 0.18f, 1};
-  auto& env = engine.createObject("Render Settings").addComponent<eng::RenderSettings>();
-  env.environment.ambientLight = {0.42f, 0.43f, 0.50f, 1};
-  env.environment.fog = true;
-  env.environment.fogMode = eng::FogMode::Linear;
-  env.environment.fogColor = dusk;
-  env.environment.fogStartDistance = 35;
-  env.environment.fogEndDistance = 140;
-  auto& sun = engine.createObject("Directional Light");
-  sun.transform().setEulerAngles({55, -30, 0});
-  sun.addComponent<eng::Light>(eng::Color{1, 0.95f, 0.86f, 1}, 0.9f);
+  addSceneLight(engine, {.sky = dusk, .ambient = {0.42f, 0.43f, 0.50f, 1}, .sun = {1, 0.95f, 0.86f, 1},
+                         .sunIntensity = 0.9f, .sunEuler = {55, -30, 0}, .fogStart = 35, .fogEnd = 140});
 
   auto& levelObj = engine.createObject("LevelManager");
   auto& manager = levelObj.addComponent<LevelManager>();

@@ -22,7 +22,7 @@ using namespace world::names;
 // The rooms' places in the scene.
 const Vec3 kMansion{0, 0, 0}, kMedium{60, 0, 0}, kCottage{120, 0, 0};
 
-const world::Look kIndoorLook{
+const SceneLight kIndoorLook{
     .sky = {0.03f, 0.02f, 0.02f, 1},
     .ambient = {0.52f, 0.44f, 0.36f, 1},
     .sun = {1, 0.86f, 0.66f, 1},

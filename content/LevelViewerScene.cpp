@@ -3,10 +3,9 @@
 #include "content/GameScenes.h"
 #include "content/GameTheme.h"
 #include "content/LevelSceneKit.h"
+#include "content/SceneLight.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
 #include "play/OrbitCamera.h"
@@ -16,17 +15,8 @@ namespace content {
 
 void buildLevelViewerScene(eng::Engine& engine, const GameOptions& options) {
   const eng::Color sky{0.55f, 0.62f, 0.72f, 1};
-  auto& env = engine.createObject("Render Settings").addComponent<eng::RenderSettings>();
-  env.environment.ambientLight = {0.45f, 0.47f, 0.53f, 1};
-  env.environment.fog = true;
-  env.environment.fogMode = eng::FogMode::Linear;
-  env.environment.fogColor = sky;
-  env.environment.fogStartDistance = 600;
-  env.environment.fogEndDistance = 2500;
-
-  auto& sun = engine.createObject("Directional Light");
-  sun.transform().setEulerAngles({55, -30, 0});
-  sun.addComponent<eng::Light>(eng::Color{1, 0.96f, 0.88f, 1}, 1.0f);
+  addSceneLight(engine, {.sky = sky, .ambient = {0.45f, 0.47f, 0.53f, 1}, .sun = {1, 0.96f, 0.88f, 1},
+                         .sunIntensity = 1.0f, .sunEuler = {55, -30, 0}, .fogStart = 600, .fogEnd = 2500});
 
   auto& camObj = engine.createObject("Main Camera");
   camObj.setTag("MainCamera");

@@ -10,6 +10,7 @@
 #include "content/MainMenuMoves.h"
 #include "content/MenuTemplates.h"
 #include "content/HumanoidCast.h"
+#include "content/SceneLight.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/menu/FocusKeeper.h"
@@ -18,8 +19,6 @@
 #include "engine/menu/MenuWidgets.h"
 #include "engine/menu/ScreenFader.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -63,15 +62,8 @@ std::function<void()> call(T& target, void (T::*fn)()) {
 
 // The hall behind the menu: floor, back wall with arches, pillars and glowing braziers.
 void buildHall(eng::Engine& e) {
-  auto& env = e.createObject("Render Settings").addComponent<eng::RenderSettings>();
-  env.environment.ambientLight = {0.34f, 0.32f, 0.36f, 1};
-  env.environment.fog = true;
-  env.environment.fogColor = {0.10f, 0.09f, 0.12f, 1};
-  env.environment.fogStartDistance = 14;
-  env.environment.fogEndDistance = 40;
-  auto& sun = e.createObject("Directional Light");
-  sun.transform().setEulerAngles({40, -25, 0});
-  sun.addComponent<eng::Light>(eng::Color{1, 0.88f, 0.72f, 1}, 0.9f);
+  addSceneLight(e, {.sky = {0.10f, 0.09f, 0.12f, 1}, .ambient = {0.34f, 0.32f, 0.36f, 1}, .sun = {1, 0.88f, 0.72f, 1},
+                    .sunIntensity = 0.9f, .sunEuler = {40, -25, 0}, .fogStart = 14, .fogEnd = 40});
 
   auto& cam = e.createObject("Main Camera");
   cam.setTag("MainCamera");

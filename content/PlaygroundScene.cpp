@@ -19,6 +19,7 @@
 #include "content/HumanoidCast.h"
 #include "play/GunGrip.h"
 #include "content/LevelSceneKit.h"
+#include "content/SceneLight.h"
 #include "engine/anim/Animator.h"
 #include "engine/character/CharacterMotor.h"
 #include "engine/character/FollowCameraRig.h"
@@ -30,9 +31,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -242,16 +241,8 @@ void buildLevel(eng::Engine& e) {
 
 void buildPlaygroundScene(eng::Engine& engine) {
   const Color sky{0.60f, 0.68f, 0.78f, 1};
-  auto& env = engine.createObject("Render Settings").addComponent<eng::RenderSettings>();
-  env.environment.ambientLight = {0.45f, 0.47f, 0.52f, 1};
-  env.environment.fog = true;
-  env.environment.fogColor = sky;
-  env.environment.fogStartDistance = 60;
-  env.environment.fogEndDistance = 260;
-
-  auto& sun = engine.createObject("Directional Light");
-  sun.transform().setEulerAngles({50, -35, 0});
-  sun.addComponent<eng::Light>(Color{1, 0.96f, 0.88f, 1}, 1.0f);
+  addSceneLight(engine, {.sky = sky, .ambient = {0.45f, 0.47f, 0.52f, 1}, .sun = {1, 0.96f, 0.88f, 1},
+                         .sunIntensity = 1.0f, .sunEuler = {50, -35, 0}, .fogStart = 60, .fogEnd = 260});
 
   buildYard(engine);
   buildShowcase(engine);

@@ -32,7 +32,7 @@ constexpr float kPz = 34;
 constexpr float kChamberHalfX = 14, kChamberSouth = 21, kChamberNorth = 47, kChamberHeight = 6;
 constexpr float kPitSouth = 31, kPitNorth = 35;
 
-const world::Look kDesertLook{
+const SceneLight kDesertLook{
     .sky = {0.70f, 0.62f, 0.78f, 1},
     .ambient = {0.44f, 0.38f, 0.40f, 1},
     .sun = {1, 0.78f, 0.52f, 1},

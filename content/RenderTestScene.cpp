@@ -6,12 +6,11 @@
 
 #include <imgui.h>
 
+#include "content/SceneLight.h"
 #include "engine/core/Engine.h"
 #include "engine/render/BrightnessContrastEffect.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 
 namespace content {
@@ -73,17 +72,8 @@ class StatsOverlay : public eng::Behaviour {
 void buildRenderTestScene(eng::Engine& engine, const RenderTestOptions& o) {
   const eng::Color sky{0.64f, 0.72f, 0.82f, 1};
 
-  auto& env = engine.createObject("Render Settings").addComponent<eng::RenderSettings>();
-  env.environment.ambientLight = {0.42f, 0.45f, 0.52f, 1};
-  env.environment.fog = true;
-  env.environment.fogMode = eng::FogMode::Linear;
-  env.environment.fogColor = sky;
-  env.environment.fogStartDistance = 18;
-  env.environment.fogEndDistance = 95;
-
-  auto& sun = engine.createObject("Directional Light");
-  sun.transform().setEulerAngles({50, -35, 0});
-  sun.addComponent<eng::Light>(eng::Color{1, 0.95f, 0.85f, 1}, 1.0f);
+  addSceneLight(engine, {.sky = sky, .ambient = {0.42f, 0.45f, 0.52f, 1}, .sun = {1, 0.95f, 0.85f, 1},
+                         .sunIntensity = 1.0f, .sunEuler = {50, -35, 0}, .fogStart = 18, .fogEnd = 95});
 
   auto& camObj = engine.createObject("Main Camera");
   camObj.setTag("MainCamera");

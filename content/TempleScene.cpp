@@ -38,7 +38,7 @@ namespace gb = greybox;
 constexpr float kTop = 2.4f;  // the platform's height (eight steps of 0.3)
 const Vec3 kDais{0, kTop, 8};
 
-const world::Look kNightLook{
+const SceneLight kNightLook{
     .sky = {0.10f, 0.18f, 0.24f, 1},
     .ambient = {0.30f, 0.40f, 0.45f, 1},
     .sun = {0.65f, 0.78f, 1.0f, 1},

@@ -36,7 +36,7 @@ using namespace world::names;
 
 constexpr float kHalf = 60;  // the valley runs from -60 to 60 each way
 
-const world::Look kVillageLook{
+const SceneLight kVillageLook{
     .sky = {0.56f, 0.74f, 0.93f, 1},
     .ambient = {0.46f, 0.48f, 0.50f, 1},
     .sun = {1, 0.95f, 0.82f, 1},

@@ -8,12 +8,11 @@
 #include "content/GreyboxKit.h"
 #include "content/HumanoidCast.h"
 #include "content/LevelSceneKit.h"
+#include "content/SceneLight.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
 #include "engine/menu/PauseMenu.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/RectTransform.h"
 #include "play/WeaponPanels.h"
 #include "play/WeaponPreviewStage.h"
@@ -97,15 +96,8 @@ void buildHall(eng::Engine& e, int fighters) {
 void buildWeaponPreviewScene(eng::Engine& e) {
   registerCharacterTemplates();
   const Color dusk{0.10f, 0.09f, 0.14f, 1};
-  auto& env = e.createObject("Render Settings").addComponent<eng::RenderSettings>();
-  env.environment.ambientLight = {0.36f, 0.34f, 0.42f, 1};
-  env.environment.fog = true;
-  env.environment.fogColor = dusk;
-  env.environment.fogStartDistance = 14;
-  env.environment.fogEndDistance = 40;
-  auto& sun = e.createObject("Directional Light");
-  sun.transform().setEulerAngles({40, 160, 0});
-  sun.addComponent<eng::Light>(Color{1, 0.92f, 0.80f, 1}, 1.1f);
+  addSceneLight(e, {.sky = dusk, .ambient = {0.36f, 0.34f, 0.42f, 1}, .sun = {1, 0.92f, 0.80f, 1},
+                    .sunIntensity = 1.1f, .sunEuler = {40, 160, 0}, .fogStart = 14, .fogEnd = 40});
 
   const auto& cast = previewCharacters();
   const int n = static_cast<int>(cast.size());

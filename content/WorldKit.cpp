@@ -14,8 +14,6 @@
 #include "engine/math/Quat.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -93,19 +91,6 @@ void helpLine(SceneObject& hud) {
   help.alignment = eng::TextAnchor::MiddleCenter;
   help.color = {1, 1, 1, 0.85f};
   help.raycastTarget = false;
-}
-
-// The scene's render settings (ambient light, fog in the sky's colour) and its sun.
-void light(eng::Engine& e, const Look& look) {
-  auto& env = e.createObject("Render Settings").addComponent<eng::RenderSettings>();
-  env.environment.ambientLight = look.ambient;
-  env.environment.fog = true;
-  env.environment.fogColor = look.sky;
-  env.environment.fogStartDistance = look.fogStart;
-  env.environment.fogEndDistance = look.fogEnd;
-  auto& sun = e.createObject("Directional Light");
-  sun.transform().setEulerAngles(look.sunEuler);
-  sun.addComponent<eng::Light>(look.sun, look.sunIntensity);
 }
 
 }  // namespace
@@ -198,8 +183,8 @@ eng::MaterialHandle Painter::operator()(const std::string& name, eng::Color c, e
   return gb::paint(prefix + name, c, glow);
 }
 
-Screen openScene(eng::Engine& e, const Look& look, Vec3 start, const std::string& title, bool spawnPoint) {
-  light(e, look);
+Screen openScene(eng::Engine& e, const SceneLight& look, Vec3 start, const std::string& title, bool spawnPoint) {
+  addSceneLight(e, look);
   if (spawnPoint) arrival(e, "Spawn", "Spawn", start, 0);
   Screen s;
   registerRunTemplates();

@@ -4,6 +4,7 @@
 // doors, arrival points and security cameras.
 #include <string>
 
+#include "content/SceneLight.h"
 #include "engine/math/Vec.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
@@ -18,17 +19,6 @@ class Transform;
 }  // namespace eng
 
 namespace content::world {
-
-// A scene's light: sky (the camera's background and the fog), ambient light
-// and the sun.
-struct Look {
-  eng::Color sky{0.55f, 0.70f, 0.90f, 1};
-  eng::Color ambient{0.42f, 0.44f, 0.48f, 1};
-  eng::Color sun{1, 0.95f, 0.85f, 1};
-  float sunIntensity = 1;
-  eng::Vec3 sunEuler{50, -35, 0};
-  float fogStart = 60, fogEnd = 220;
-};
 
 // Greybox materials named under one scene's prefix: Painter{"Pyramid/"}("sand", c)
 // is the material "Pyramid/sand".
@@ -74,14 +64,15 @@ struct Screen {
   eng::Animator* doorFade = nullptr;  // "Fade": to black in a second
   eng::SceneObject* hud = nullptr;    // the HUD canvas
 };
-// A world scene's opening, in this order: its light; with `spawnPoint` the
+// A world scene's opening, in this order: its light (the sky also the
+// camera's background); with `spawnPoint` the
 // arrival point "Spawn" at `start`; the game's player (the "Player"
 // template) at `start` facing +z with its follow camera, seen to the end of
 // the scene's fog; the HUD (the move and aim sticks, the use button, the
 // help line), the door fade with the scene's title, and the pause menu. The
 // run's own display (hit points, robots, depth) has no place here and is
 // not made.
-Screen openScene(eng::Engine& e, const Look& look, eng::Vec3 start, const std::string& title, bool spawnPoint);
+Screen openScene(eng::Engine& e, const SceneLight& look, eng::Vec3 start, const std::string& title, bool spawnPoint);
 // A red flash over the screen on "Fade" (each time it is set).
 eng::Animator& addRedFade(eng::SceneObject& hud);
 
