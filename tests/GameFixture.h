@@ -29,6 +29,24 @@ inline eng::AudioOptions silentAudio() {
   return o;
 }
 
+// Clicks a point of the immediate-mode GUI (pixels, origin top left): the
+// button goes down for one frame and up the next.
+inline void clickGuiAt(eng::Engine& engine, eng::InputSystem& input, eng::Vec2 at) {
+  input.moveMouse({at.x, input.screenSize().y - at.y});
+  input.pressMouse(0);
+  engine.runFrames(1);
+  input.releaseMouse(0);
+  engine.runFrames(1);
+}
+
+// How many times a clip was started since the play log was last cleared.
+inline int playsOf(const eng::AudioSystem& audio, const std::string& clip) {
+  int n = 0;
+  for (const auto& e : audio.playLog())
+    if (e.clip == clip) ++n;
+  return n;
+}
+
 // The game's engine set-up; GameFixture below is the same as a test fixture.
 struct Game {
   settings_test::TempDir data;
@@ -73,6 +91,7 @@ struct Game {
     input.releaseMouse(0);
     run();
   }
+  void clickGui(eng::Vec2 at) { clickGuiAt(engine, input, at); }
   void tapKey(eng::Key k) {
     input.pressKey(k);
     run();
@@ -81,12 +100,7 @@ struct Game {
   }
 
   // How many times a clip was started since the last clearPlays.
-  int plays(const std::string& clip) const {
-    int n = 0;
-    for (const auto& e : audio.playLog())
-      if (e.clip == clip) ++n;
-    return n;
-  }
+  int plays(const std::string& clip) const { return playsOf(audio, clip); }
   void clearPlays() { audio.clearPlayLog(); }
 };
 

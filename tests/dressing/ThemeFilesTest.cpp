@@ -43,7 +43,7 @@ class ThemeFiles : public ::testing::Test {
     return loadTheme(themeFile());
   }
 
-  TempDir dir_;
+  TempDir dir_{"theme-test"};
   fs::path themes_;
 };
 

@@ -3,13 +3,13 @@
 // theme as JSON to break in table tests, and a temporary folder.
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "dressing/ThemeLoader.h"
+#include "engine/settings/TempDir.h"  // the settings tests' temporary folder
 
 namespace theme_test {
 
@@ -68,23 +68,6 @@ inline nlohmann::json baseTheme() {
 }
 
 // A folder under the system's temporary folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("theme_test_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using settings_test::TempDir;
 
 }  // namespace theme_test

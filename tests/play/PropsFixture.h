@@ -74,20 +74,8 @@ struct Props : ::testing::Test {
     s.setClip(eng::clipLibrary().get(clip));
     return s;
   }
-  int plays(const std::string& clip) const {
-    int n = 0;
-    for (const auto& e : audio.playLog())
-      if (e.clip == clip) ++n;
-    return n;
-  }
-  // Clicks a point of the immediate-mode GUI (pixels, origin top left).
-  void clickGui(eng::Vec2 at) {
-    input.moveMouse({at.x, input.screenSize().y - at.y});
-    input.pressMouse(0);
-    run();
-    input.releaseMouse(0);
-    run();
-  }
+  int plays(const std::string& clip) const { return gametest::playsOf(audio, clip); }
+  void clickGui(eng::Vec2 at) { gametest::clickGuiAt(engine, input, at); }
 };
 
 }  // namespace playtest

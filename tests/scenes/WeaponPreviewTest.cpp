@@ -22,13 +22,6 @@ struct WeaponPreview : gametest::GameFixture {
     engine.scenes().loadScene("WeaponPreview");
     run(2);
   }
-  void clickGui(eng::Vec2 at) {
-    input.moveMouse({at.x, input.screenSize().y - at.y});
-    input.pressMouse(0);
-    run();
-    input.releaseMouse(0);
-    run();
-  }
   // The move the animator is in or blending into.
   static std::string moveOf(eng::Animator& a) {
     return std::string(a.isInTransition(0) ? a.nextState(0).name : a.currentState(0).name);

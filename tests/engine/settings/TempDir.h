@@ -1,6 +1,8 @@
 #pragma once
-// A fresh directory under the system temporary directory, removed with all
-// its content when the object goes.
+// A fresh directory under the system temporary directory, named after a
+// prefix and made by mkdtemp, removed with all its content when the object
+// goes. The settings tests own it; the game fixture and the theme tests use
+// it too.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,8 +15,8 @@ namespace settings_test {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "settings-test-XXXXXX").string();
+  explicit TempDir(const std::string& prefix = "settings-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     if (!::mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
