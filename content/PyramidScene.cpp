@@ -30,7 +30,11 @@ using namespace world::names;
 // The pyramid's footprint centre, its chamber and its pit.
 constexpr float kPz = 34;
 constexpr float kChamberHalfX = 14, kChamberSouth = 21, kChamberNorth = 47, kChamberHeight = 6;
-constexpr float kPitSouth = 31, kPitNorth = 35;
+constexpr float kPitSouth = 31, kPitNorth = 35, kPitDepth = 6;
+// The corridor's ceiling (the lintel's underside), and the spikes' plate
+// height at rest: the plate and the spikes' tips stay inside the lintel.
+constexpr float kCorridorHeight = 3.2f;
+constexpr float kSpikesHidden = 3.9f;
 
 const SceneLight kDesertLook{
     .sky = {0.70f, 0.62f, 0.78f, 1},
@@ -99,8 +103,8 @@ void pyramid() {
     block(e, "Pyramid south", {half - corridor, h, kChamberSouth - south},
           {s * (half + corridor) / 2, h / 2, (south + kChamberSouth) / 2}, stone);
   }
-  block(e, "Corridor lintel", {2 * corridor, h - 3.2f, kChamberSouth - south}, {0, 3.2f + (h - 3.2f) / 2, (south + kChamberSouth) / 2},
-        stone);
+  block(e, "Corridor lintel", {2 * corridor, h - kCorridorHeight, kChamberSouth - south},
+        {0, kCorridorHeight + (h - kCorridorHeight) / 2, (south + kChamberSouth) / 2}, stone);
   // The tiers alternate two tones, so the steps read from afar.
   const auto stone2 = paint("pyramid band", {0.80f, 0.62f, 0.40f, 1});
   constexpr float kTier = 2.5f;
@@ -116,9 +120,14 @@ void pyramid() {
        {0, 0.01f, (kPitNorth + kChamberNorth) / 2}, dark);
   prop(e, "Chamber ceiling", PrimitiveType::Box, {2 * kChamberHalfX, 0.02f, kChamberNorth - kChamberSouth},
        {0, h - 0.01f, (kChamberSouth + kChamberNorth) / 2}, dark);
-  prop(e, "Entrance frame", PrimitiveType::Box, {2 * corridor + 1.2f, 4, 0.3f}, {0, 2, south - 0.1f}, gold);
-  prop(e, "Entrance shadow", PrimitiveType::Box, {2 * corridor, 3.2f, 0.32f}, {0, 1.6f, south - 0.1f},
-       paint("shadow", {0.10f, 0.07f, 0.05f, 1}));
+  // The golden frame round the doorway: two posts and a lintel, open between them.
+  for (float s : {-1.0f, 1.0f})
+    prop(e, "Entrance frame", PrimitiveType::Box, {0.6f, 4, 0.3f}, {s * (corridor + 0.3f), 2, south - 0.1f}, gold);
+  prop(e, "Entrance frame", PrimitiveType::Box, {2 * corridor + 1.2f, 0.8f, 0.3f}, {0, 3.6f, south - 0.1f}, gold);
+  // The dark of the doorway as seen from the desert: a plane facing out, so
+  // that from the corridor and the chamber the way out is open to the eye.
+  prop(e, "Entrance shadow", PrimitiveType::Plane, {2 * corridor, 0, kCorridorHeight},
+       {0, kCorridorHeight / 2, south - 0.26f}, paint("shadow", {0.10f, 0.07f, 0.05f, 1}), {-90, 0, 0});
 }
 
 // A spike trap in the corridor's ceiling: spikes hidden above it drop once
@@ -132,7 +141,7 @@ void ceilingSpikes() {
   auto& sound = trap.addComponent<eng::AudioSource>();
   sound.setClip(eng::clipLibrary().get(eng::clipnames::spikes));
   SceneObject& spikes = e.createObject("Spikes", &trap.transform());
-  spikes.transform().setLocalPosition({0, 3.15f, 0});
+  spikes.transform().setLocalPosition({0, kSpikesHidden, 0});
   const auto metal = paint("spikes", {0.55f, 0.55f, 0.58f, 1});
   world::part(spikes, "Spike plate", PrimitiveType::Box, {3.0f, 0.12f, 2.6f}, {}, metal);
   for (int ix = 0; ix < 5; ++ix)
@@ -142,10 +151,11 @@ void ceilingSpikes() {
           .transform().setLocalEulerAngles({180, 0, 0});
 
   auto hidden = std::make_shared<eng::AnimationClip>("Hidden", 0.1f);
-  hidden->addTrack("Spikes", eng::PropertyKind::LocalPosition).key(0, Vec3{0, 3.15f, 0});
+  hidden->addTrack("Spikes", eng::PropertyKind::LocalPosition).key(0, Vec3{0, kSpikesHidden, 0});
   auto drop = std::make_shared<eng::AnimationClip>("Drop", 2.4f);
   drop->addTrack("Spikes", eng::PropertyKind::LocalPosition, eng::Interpolation::Linear)
-      .key(0, Vec3{0, 3.15f, 0}).key(0.18f, Vec3{0, 2.0f, 0}).key(0.9f, Vec3{0, 2.0f, 0}).key(2.4f, Vec3{0, 3.15f, 0});
+      .key(0, Vec3{0, kSpikesHidden, 0}).key(0.18f, Vec3{0, 2.0f, 0}).key(0.9f, Vec3{0, 2.0f, 0})
+      .key(2.4f, Vec3{0, kSpikesHidden, 0});
   auto ctl = std::make_shared<eng::AnimatorController>("Ceiling spikes");
   ctl->addTrigger("Enable");
   auto& base = ctl->addLayer("Base");
@@ -156,11 +166,20 @@ void ceilingSpikes() {
   trapScript.SpikesCeilingAnimator = &trap.addComponent<eng::Animator>(ctl);
 }
 
-// The pit across the chamber, the plank over it, and the kill zone at its bottom.
+// The pit across the chamber, walled and floored below the sand, the plank
+// over it, and the kill zone at its bottom.
 void pit(eng::Animator& redFade) {
   eng::Engine& e = eng::engine();
   const float z = (kPitSouth + kPitNorth) / 2, d = kPitNorth - kPitSouth;
-  block(e, "Pit floor", {2 * kChamberHalfX, 1, d}, {0, -6.5f, z}, paint("pit", {0.08f, 0.06f, 0.05f, 1}));
+  block(e, "Pit floor", {2 * kChamberHalfX, 1, d}, {0, -kPitDepth - 0.5f, z},
+        paint("pit", {0.08f, 0.06f, 0.05f, 1}));
+  // The walls run from the floor up to the underside of the sand (1 thick).
+  const auto wall = paint("pit wall", {0.22f, 0.16f, 0.11f, 1});
+  const float wallH = kPitDepth - 1, wallY = -1 - wallH / 2;
+  for (float s : {-1.0f, 1.0f}) {
+    block(e, "Pit wall", {2 * kChamberHalfX + 2, wallH, 1}, {0, wallY, z + s * (d / 2 + 0.5f)}, wall);
+    block(e, "Pit wall", {1, wallH, d}, {s * (kChamberHalfX + 0.5f), wallY, z}, wall);
+  }
   for (float s : {-1.0f, 1.0f})
     prop(e, "Pit edge", PrimitiveType::Box, {2 * kChamberHalfX, 0.2f, 0.25f}, {0, -0.1f, z + s * d / 2},
          paint("pit edge", {0.60f, 0.18f, 0.10f, 1}, {0.20f, 0.04f, 0.02f, 1}));

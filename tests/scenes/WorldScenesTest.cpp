@@ -10,6 +10,7 @@
 #include "GameFixture.h"
 #include "content/GameScenes.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "play/Door_SceneChange.h"
 #include "play/GameManager.h"
@@ -117,6 +118,32 @@ TEST_F(WorldScene, ThePyramidsSpikesDropOnceAndItsPitSendsThePlayerBack) {
   runSeconds(2);
   EXPECT_EQ(red->currentState().name, "Clear");
   EXPECT_NEAR(player().transform().position().y, 0, 0.1f) << "standing on the floor again";
+}
+
+TEST_F(WorldScene, ThePyramidsPitIsClosedBelowTheGround) {
+  // From the kill zone in the pit, every way out sideways meets a wall at the
+  // pit's edge (an open side shows the sky under the sand), and the floor
+  // lies close below.
+  load("Pyramid");
+  auto* zone = engine.findObjectOfType<SpikesDeath>();
+  ASSERT_NE(zone, nullptr);
+  const auto* box = zone->sceneObject().getComponent<eng::BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  const Vec3 centre = zone->transform().position();
+  const Vec3 half = box->size * 0.5f;
+  struct Way {
+    Vec3 direction;
+    float edge;
+  };
+  for (const Way& w : {Way{{1, 0, 0}, half.x}, Way{{-1, 0, 0}, half.x}, Way{{0, 0, 1}, half.z}, Way{{0, 0, -1}, half.z}}) {
+    SCOPED_TRACE(testing::Message() << "towards " << w.direction.x << ", " << w.direction.z);
+    eng::RaycastHit hit;
+    ASSERT_TRUE(eng::raycast(centre, w.direction, w.edge + 1, &hit));
+    EXPECT_NEAR(hit.distance, w.edge, 0.25f);
+  }
+  eng::RaycastHit floor;
+  ASSERT_TRUE(eng::raycast(centre, {0, -1, 0}, half.y + 1, &floor));
+  EXPECT_GE(floor.distance, half.y);
 }
 
 }  // namespace
