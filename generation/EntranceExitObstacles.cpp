@@ -144,9 +144,12 @@ void LevelBuilder_01::searchByColumns() {
       }
     }
   }
+  // Every cell from its bit: as many writes as cells, but no branch on how
+  // many of a column were reached.
   for (int x = 0; x < xs; ++x) {
     unsigned char* const column = visited + static_cast<std::size_t>(x) * ys;
-    for (std::uint64_t b = seenAt[x]; b; b &= b - 1) column[std::countr_zero(b)] = true;
+    const std::uint64_t seenHere = seenAt[x];
+    for (int y = 0; y < ys; ++y) column[y] = static_cast<unsigned char>((seenHere >> y) & 1);
   }
 }
 

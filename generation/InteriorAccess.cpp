@@ -72,13 +72,15 @@ class DistinctTries {
     const bool side[4] = {free_[at + 1] != 0, free_[at + s] != 0, free_[at - 1] != 0, free_[at - s] != 0};
     const bool corner[4] = {free_[at + s + 1] != 0, free_[at + s - 1] != 0, free_[at - s - 1] != 0,
                             free_[at - s + 1] != 0};
+    // Counted with & and | rather than && and ||: the cells around a try
+    // are a coin toss each, so branches on them would mostly be guessed wrong.
     int sides = 0, bridges = 0;
     for (int i = 0; i < 4; ++i) {
       sides += side[i];
-      bridges += side[i] && side[(i + 1) % 4] && corner[i];
+      bridges += side[i] & side[(i + 1) % 4] & corner[i];
     }
     // Free sides form sides - bridges runs around the cell (one when the ring is whole).
-    return sides <= 1 || sides - bridges <= 1;
+    return (sides <= 1) | (sides - bridges <= 1);
   }
 
   // Further round: the floor grown from one free side meets every other one.

@@ -77,13 +77,18 @@ void LevelBuilder_01::MarkHallways() {
     const int gy0 = eng::roundToInt(mp.y) - levelMinY;
     const int w = eng::roundToInt(marker.size.x);
     const int h = eng::roundToInt(marker.size.y);
+    const int area = firstHallwayIndex + static_cast<int>(s);
     for (int gx = gx0; gx < gx0 + w; ++gx)
       for (int gy = gy0; gy < gy0 + h; ++gy) {
-        if (lm.levelGrid(gx, gy) != TileType::Empty) continue;
-        lm.levelGrid(gx, gy) = TileType::Hallway;
-        // Each segment is an area of its own, numbered after the rooms; a cell
-        // belongs to the first segment that marked it.
-        lm.roomGrid(gx, gy) = firstHallwayIndex + static_cast<int>(s);
+        // Only an empty cell becomes hallway. Each segment is an area of its
+        // own, numbered after the rooms; a cell belongs to the first segment
+        // that marked it. Both cells are rewritten, with the old value where
+        // the cell is taken: a selection, not a branch on the rooms crossed.
+        TileType& kind = lm.levelGrid(gx, gy);
+        int& owner = lm.roomGrid(gx, gy);
+        const bool empty = kind == TileType::Empty;
+        kind = empty ? TileType::Hallway : kind;
+        owner = empty ? area : owner;
       }
   }
 }

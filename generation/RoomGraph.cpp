@@ -126,30 +126,43 @@ void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
     roomAt(e.vertexA).SetConnected();
     roomAt(e.vertexB).SetConnected();
 
+    // The lists below are filled without branches on which ends are in the
+    // tree (a coin toss edge by edge): each edge is written at the end of
+    // every list it might join and kept where its count advances.
+    //
     // Edges now inside the tree leave the list, scanned from the back; all
     // but the chosen edge become loop candidates in that order.
+    std::size_t loops = candidates.size();
+    candidates.resize(loops + edges.size());
     for (int i = static_cast<int>(edges.size()) - 1; i > 0; --i) {
       const EdgeNode& c = edges[static_cast<std::size_t>(i)];
-      if (connected(c.vertexA) && connected(c.vertexB)) candidates.push_back(c);
+      candidates[loops] = c;
+      loops += connected(c.vertexA) & connected(c.vertexB);
     }
+    candidates.resize(loops);
 
     // Re-sort. Only edges at the newcomer change their key (they join the
     // front group), so a stable sort of the list equals a stable merge of
     // the front group with those edges, followed by the unchanged rest.
-    keptOld.clear();
-    joined.clear();
-    rest.clear();
+    keptOld.resize(edges.size());
+    joined.resize(edges.size());
+    rest.resize(edges.size());
+    std::size_t nKept = 0, nJoined = 0, nRest = 0;
     for (std::size_t i = 1; i < edges.size(); ++i) {
       const EdgeNode& c = edges[i];
       const bool ca = connected(c.vertexA), cb = connected(c.vertexB);
-      if (ca && cb) continue;
-      if (!ca && !cb) {
-        rest.push_back(c);
-      } else {
-        const bool before = (ca && c.vertexA != newcomer) || (cb && c.vertexB != newcomer);
-        (before ? keptOld : joined).push_back(c);
-      }
+      const bool oneEnd = ca != cb;  // both ends in the tree: the edge leaves
+      const bool before = (ca & (c.vertexA != newcomer)) | (cb & (c.vertexB != newcomer));
+      rest[nRest] = c;
+      nRest += !(ca | cb);
+      keptOld[nKept] = c;
+      nKept += oneEnd & before;
+      joined[nJoined] = c;
+      nJoined += oneEnd & !before;
     }
+    keptOld.resize(nKept);
+    joined.resize(nJoined);
+    rest.resize(nRest);
     edges.clear();
     std::merge(keptOld.begin(), keptOld.end(), joined.begin(), joined.end(), std::back_inserter(edges),
                [](const EdgeNode& l, const EdgeNode& r) { return l.length < r.length; });

@@ -300,12 +300,16 @@ void LevelBuilder_01::FindMainRooms() {
     const float factor = MainRoomFactor(passes);
     const float tw = factor * meanWidth;
     const float tb = factor * meanBreadth;
-    mainRoomIDs.clear();
+    // Every room is written at the end and kept by advancing the count,
+    // without a branch on the sizes, which vary from room to room at random.
+    mainRoomIDs.resize(static_cast<std::size_t>(std::max(0, lm.numberOfRooms)));
+    std::size_t taken = 0;
     for (int index = 0; index < lm.numberOfRooms; ++index) {
       const Room& room = roomAt(index);
-      if (static_cast<float>(room.width) >= tw && static_cast<float>(room.breadth) >= tb &&
-          static_cast<float>(mainRoomIDs.size()) < cap)
-        mainRoomIDs.push_back(index);
+      mainRoomIDs[taken] = index;
+      taken += (static_cast<float>(room.width) >= tw) & (static_cast<float>(room.breadth) >= tb) &
+               (static_cast<float>(taken) < cap);
     }
+    mainRoomIDs.resize(taken);
   }
 }
