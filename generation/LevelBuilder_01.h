@@ -126,6 +126,8 @@ class LevelBuilder_01 : public LBuilder {
   int randomMainRoom();
   struct RoomBounds;
   void separatePlain(int n, bool& moved);
+  // The push of one overlapping room in a pass of separatePlain.
+  void pushApart(std::size_t a, bool& moved);
   void separateIndexed(RoomIndex& index, int n, bool& moved);
   // Up to this many rooms the plain loop is the faster one.
   static constexpr int kIndexThreshold = 48;

@@ -40,13 +40,42 @@ void LevelBuilder_01::CreateRoomColliderObjects() {
 }
 
 namespace {
-// Unit vector from room b's corner to room a's corner (zero when they coincide),
-// computed as a normalised 3-vector in single precision.
-eng::Vec2 awayFrom(const Room& a, const Room& b) {
-  eng::Vec3 d(static_cast<float>(a.position.x) - static_cast<float>(b.position.x),
-              static_cast<float>(a.position.y) - static_cast<float>(b.position.y), 0.0f);
-  eng::Vec3 n = d.normalized();
+// The unit vector along (dx, dy) (zero for a zero offset), computed as a
+// normalised 3-vector in single precision.
+eng::Vec2 unitAlong(float dx, float dy) {
+  const eng::Vec3 n = eng::Vec3(dx, dy, 0.0f).normalized();
   return {n.x, n.y};
+}
+
+// unitAlong of every offset of at most kNearOffset cells along each axis.
+// Overlapping rooms lie closer than the larger one's size, so a push nearly
+// always looks up its direction here instead of waiting for a square root
+// and two divisions.
+constexpr int kNearOffset = 15;
+struct NearDirections {
+  eng::Vec2 of[2 * kNearOffset + 1][2 * kNearOffset + 1];
+  NearDirections() {
+    for (int dx = -kNearOffset; dx <= kNearOffset; ++dx)
+      for (int dy = -kNearOffset; dy <= kNearOffset; ++dy)
+        of[dx + kNearOffset][dy + kNearOffset] = unitAlong(static_cast<float>(dx), static_cast<float>(dy));
+  }
+};
+const NearDirections kNearDirections;
+
+// Unit vector from room b's corner to room a's corner (zero when they coincide).
+eng::Vec2 awayFrom(const Room& a, const Room& b) {
+  const int dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
+  // Below 2^24 a coordinate and the difference of two are exact in floats,
+  // so the table holds the very vector the computation gives.
+  constexpr std::uint32_t kExact = 1u << 24;
+  const bool exact = static_cast<std::uint32_t>(a.position.x) + kExact < 2 * kExact &&
+                     static_cast<std::uint32_t>(a.position.y) + kExact < 2 * kExact &&
+                     static_cast<std::uint32_t>(b.position.x) + kExact < 2 * kExact &&
+                     static_cast<std::uint32_t>(b.position.y) + kExact < 2 * kExact;
+  if (exact && dx >= -kNearOffset && dx <= kNearOffset && dy >= -kNearOffset && dy <= kNearOffset)
+    return kNearDirections.of[dx + kNearOffset][dy + kNearOffset];
+  return unitAlong(static_cast<float>(a.position.x) - static_cast<float>(b.position.x),
+                   static_cast<float>(a.position.y) - static_cast<float>(b.position.y));
 }
 }  // namespace
 
@@ -70,6 +99,10 @@ struct LevelBuilder_01::RoomBounds {
   std::vector<std::uint64_t> rows;  // n rows of `words` words each
   std::vector<std::uint64_t> fresh;  // one row, being computed
   std::size_t n = 0, words = 0;
+  // With rows of one word (64 rooms at most): bit a set while room a
+  // overlaps another. Most rooms stop overlapping after a few passes of the
+  // many a level takes, and a pass visits only the rooms set here.
+  std::uint64_t overlapping = 0;
 
   void reset(const std::vector<Room>& rooms, std::size_t count) {
     n = count;
@@ -84,6 +117,9 @@ struct LevelBuilder_01::RoomBounds {
     fresh.assign(words, 0);
     for (std::size_t i = 0; i < n; ++i) set(i, rooms[i]);
     for (std::size_t i = 0; i < n; ++i) refresh(i);
+    overlapping = 0;
+    if (words == 1)
+      for (std::size_t i = 0; i < n; ++i) overlapping |= std::uint64_t(rows[i] != 0) << i;
   }
   void set(std::size_t i, const Room& r) {
     left[i] = r.position.x;
@@ -121,9 +157,15 @@ struct LevelBuilder_01::RoomBounds {
       for (std::uint64_t changed = row[w] ^ fresh[w]; changed; changed &= changed - 1) {
         const std::size_t k = w * 64 + static_cast<std::size_t>(std::countr_zero(changed));
         rows[k * words + i / 64] ^= own;
+        if (words == 1) setOverlapping(k);
       }
       row[w] = fresh[w];
     }
+    if (words == 1) setOverlapping(i);
+  }
+  void setOverlapping(std::size_t k) {
+    const std::uint64_t bit = std::uint64_t(1) << k;
+    overlapping = (overlapping & ~bit) | (rows[k] != 0 ? bit : 0);
   }
 };
 
@@ -131,29 +173,44 @@ LevelBuilder_01::LevelBuilder_01() : bounds_(std::make_unique<RoomBounds>()) {}
 LevelBuilder_01::~LevelBuilder_01() = default;
 
 void LevelBuilder_01::separatePlain(int n, bool& moved) {
+  // A room that overlaps nothing gets no push: its unrounded position stays,
+  // and it keeps the cell it rounds to, which it holds already. So only the
+  // overlapping rooms are visited, in index order, each as its overlaps stand
+  // when its turn comes (the rooms before it in the pass may have moved).
   RoomBounds& bounds = *bounds_;
+  if (bounds.words == 1) {
+    for (std::uint64_t later = bounds.overlapping; later;) {
+      const auto a = static_cast<std::size_t>(std::countr_zero(later));
+      pushApart(a, moved);
+      later = bounds.overlapping & ~((std::uint64_t(2) << a) - 1);  // 2 << 63 is 0: nothing after room 63
+    }
+    return;
+  }
   const auto count = static_cast<std::size_t>(n);
   for (std::size_t a = 0; a < count; ++a) {
     const std::uint64_t* row = &bounds.rows[a * bounds.words];
     bool overlapping = false;
     for (std::size_t w = 0; w < bounds.words && !overlapping; ++w) overlapping = row[w] != 0;
-    // No push: the unrounded position stays, and the room keeps the cell it
-    // rounds to, which it holds already.
-    if (!overlapping) continue;
-    eng::Vec2 push(0, 0);
-    const Room& ra = roomList[a];
-    for (std::size_t w = 0; w < bounds.words; ++w)
-      for (std::uint64_t bits = row[w]; bits; bits &= bits - 1) {
-        const std::size_t b = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-        push += awayFrom(ra, roomList[b]);
-      }
-    moved = true;
-    const Coord before = ra.position;
-    applyPush(static_cast<int>(a), push);
-    if (!(ra.position == before)) {
-      bounds.set(a, ra);
-      bounds.refresh(a);
+    if (overlapping) pushApart(a, moved);
+  }
+}
+
+void LevelBuilder_01::pushApart(std::size_t a, bool& moved) {
+  RoomBounds& bounds = *bounds_;
+  const std::uint64_t* row = &bounds.rows[a * bounds.words];
+  eng::Vec2 push(0, 0);
+  const Room& ra = roomList[a];
+  for (std::size_t w = 0; w < bounds.words; ++w)
+    for (std::uint64_t bits = row[w]; bits; bits &= bits - 1) {
+      const std::size_t b = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      push += awayFrom(ra, roomList[b]);
     }
+  moved = true;
+  const Coord before = ra.position;
+  applyPush(static_cast<int>(a), push);
+  if (!(ra.position == before)) {
+    bounds.set(a, ra);
+    bounds.refresh(a);
   }
 }
 
