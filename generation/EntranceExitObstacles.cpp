@@ -268,20 +268,21 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
     Grid<bool>& map = obstacleBuffers_.map;
     placeObstacles(W, H, protectedTiles, map);
     // The placed cells, in storage order, found eight map bytes (each 0 or
-    // 1) at a time: about one cell in four holds an obstacle, so a test per
-    // cell would be a branch the processor cannot guess.
+    // 1) of a column at a time: about one cell in four holds an obstacle, so
+    // a test per cell would be a branch the processor cannot guess.
     const unsigned char* placed = map.data();
-    const int cells = W * H;
-    for (int i = 0; i < cells; i += 8) {
-      std::uint64_t eight = 0;
-      std::memcpy(&eight, placed + i, static_cast<std::size_t>(std::min(8, cells - i)));
-      for (; eight; eight &= eight - 1) {
-        const int at = i + std::countr_zero(eight) / 8;
-        const int gx = sx + at / H, gy = sy + at % H;
-        if (touchesOtherArea(lm, gx, gy))
-          dropped.push_back({r, Coord(gx, gy)});
-        else
-          lm.levelAddonGrid(gx, gy) = TileType::PermanentObstacle;
+    for (int lx = 0; lx < W; ++lx) {
+      const unsigned char* column = placed + static_cast<std::size_t>(lx) * H;
+      for (int ly = 0; ly < H; ly += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, column + ly, static_cast<std::size_t>(std::min(8, H - ly)));
+        for (; eight; eight &= eight - 1) {
+          const int gx = sx + lx, gy = sy + ly + std::countr_zero(eight) / 8;
+          if (touchesOtherArea(lm, gx, gy))
+            dropped.push_back({r, Coord(gx, gy)});
+          else
+            lm.levelAddonGrid(gx, gy) = TileType::PermanentObstacle;
+        }
       }
     }
   }

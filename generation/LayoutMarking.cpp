@@ -27,9 +27,12 @@ void LevelBuilder_01::MarkLevelLayout() {
     fail("the entrance room's centre lies outside the grid");
   }
 
-  dijkstraVisitedTiles.assign(lm.xSize, lm.ySize, false);
-  dijkstraDistances.assign(lm.xSize, lm.ySize, DMAX);
-  if (!failure_) {
+  // The exit search starts by filling its grids; they are filled here only
+  // when it does not run.
+  if (failure_) {
+    dijkstraVisitedTiles.assign(lm.xSize, lm.ySize, false);
+    dijkstraDistances.assign(lm.xSize, lm.ySize, DMAX);
+  } else {
     foundExit = FindExitTile();
     if (foundExit)
       lm.levelGrid(exitCoord.x, exitCoord.y) = TileType::Exit;
