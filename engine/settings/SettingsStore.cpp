@@ -1,5 +1,10 @@
 #include "engine/settings/SettingsStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <system_error>
@@ -28,6 +33,35 @@ std::string utcStamp() {
 SettingsStore::SettingsStore(const fs::path& dataDir) : file_(ensureDataDir(dataDir) / kFileName) {
   removeStaleTempFiles(file_);
   load();
+  if (saving_) checkWritable();
+}
+
+void SettingsStore::checkWritable() {
+  // Changes go through a temporary file beside the one the links lead to, so
+  // a folder that takes no new file takes no change either. Learning that at
+  // the first change would end whatever script made it; learnt here, the
+  // game plays on with what was read, keeps changes for this session only
+  // and says so once, as for a broken file that cannot be moved aside.
+  fs::path target;
+  try {
+    target = followLinks(file_);
+  } catch (const SettingsError&) {
+    return;  // a loop of links: the first write reports it
+  }
+  for (int attempt = 1; attempt <= 100; ++attempt) {
+    const fs::path probe = tempPathFor(target, attempt);
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(probe.c_str());
+      return;
+    }
+    if (errno == EEXIST) continue;  // another store of this process is writing
+    saving_ = false;
+    logLine("settings: the data folder of " + quoteSettingsText(file_.string()) + " takes no new file (" +
+            std::strerror(errno) + "); changes are not saved this session");
+    return;
+  }
 }
 
 void SettingsStore::load() {

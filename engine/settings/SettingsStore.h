@@ -47,6 +47,9 @@
 // - When a broken file cannot be moved aside (a read-only data folder), the
 //   store starts empty all the same and keeps every change in memory only,
 //   so the broken file stays as it is; the log says so once.
+// - A data folder that takes no new file (read-only, another user's) is found
+//   when the store opens: what the file holds is read as usual, and changes
+//   are kept in memory only, with one log line, instead of failing each write.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -94,13 +97,15 @@ class SettingsStore {
   void save() {}
 
   const std::filesystem::path& filePath() const { return file_; }
-  // False when changes stay in memory (a broken file that could not be moved aside).
+  // False when changes stay in memory: a broken file that could not be moved
+  // aside, or a data folder that takes no new file.
   bool saving() const { return saving_; }
   const SettingsMap& entries() const { return entries_; }
 
  private:
   void load();
   void moveAside(const std::string& reason);
+  void checkWritable();
   void set(std::string_view key, SettingValue value);
   void write(std::string_view key);
 

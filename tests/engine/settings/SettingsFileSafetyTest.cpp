@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "TempDir.h"
 #include "engine/core/Log.h"
@@ -104,43 +105,58 @@ TEST(SettingsFileSafety, MessagesQuoteTheFilesBytes) {
   }
 }
 
-// A data folder the player cannot write to, holding a broken file: the game
-// plays on with the defaults, says so once, and the broken file stays as it
-// was. Run in a child process that, under root, gives up its rights, since
-// root may write to any folder.
-TEST(SettingsFileSafety, BrokenFileInAReadOnlyFolderGivesDefaultsForTheSession) {
-  TempDir dir;
-  const fs::path file = dir.path() / "settings.txt";
-  const std::string broken = "int \"LastLevel\" 4\nnot a settings line\n";
-  settings_test::writeFile(file, broken);
-  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
-    int code = 0;
-    try {
-      eng::LogCapture log;
-      SettingsStore store(dir.path());
-      if (store.saving() || store.getInt("LastLevel", -1) != -1) code = 1;
-      store.setInt("LastLevel", 2);  // kept in memory, without an error
-      store.setString("CurrentSelectedCharacter", "Soldier 2");
-      store.deleteKey("CurrentSelectedCharacter");
-      if (store.getInt("LastLevel") != 2 || store.hasKey("CurrentSelectedCharacter")) code = 2;
-      if (log.lines().size() != 1 || !log.contains("cannot be moved aside") || !log.contains("not saved")) code = 3;
-    } catch (...) {
-      code = 4;
+// A data folder the player cannot write to: the game plays on with what the
+// file held (nothing when it is broken or missing), keeps changes for the
+// session, says so once, and leaves the folder as it was. Run in a child
+// process that, under root, gives up its rights, since root may write to
+// any folder.
+TEST(SettingsFileSafety, AReadOnlyFolderKeepsChangesForTheSession) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> file;  // none: no settings file
+    int lastLevelRead;                // what the store reads back before any change
+    const char* said;                 // in the one log line
+  };
+  const Case cases[] = {
+      {"broken file", "int \"LastLevel\" 4\nnot a settings line\n"s, -1, "cannot be moved aside"},
+      {"no file", std::nullopt, -1, "takes no new file"},
+      {"good file", "int \"LastLevel\" 4\n"s, 4, "takes no new file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path file = dir.path() / "settings.txt";
+    if (c.file) settings_test::writeFile(file, *c.file);
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
+      int code = 0;
+      try {
+        eng::LogCapture log;
+        SettingsStore store(dir.path());
+        if (store.saving() || store.getInt("LastLevel", -1) != c.lastLevelRead) code = 1;
+        store.setInt("LastLevel", 2);  // kept in memory, without an error
+        store.setString("CurrentSelectedCharacter", "Soldier 2");
+        store.deleteKey("CurrentSelectedCharacter");
+        if (store.getInt("LastLevel") != 2 || store.hasKey("CurrentSelectedCharacter")) code = 2;
+        if (log.lines().size() != 1 || !log.contains(c.said) || !log.contains("not saved")) code = 3;
+      } catch (...) {
+        code = 4;
+      }
+      ::_exit(code);
     }
-    ::_exit(code);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::chmod(dir.path().c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot give up root's rights here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    if (c.file) EXPECT_EQ(settings_test::readFile(file), *c.file);
+    EXPECT_EQ(fs::exists(file), c.file.has_value());
+    EXPECT_TRUE(dir.filesStartingWith("settings.txt.").empty());
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ::chmod(dir.path().c_str(), 0755);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot give up root's rights here";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(settings_test::readFile(file), broken);
-  EXPECT_TRUE(dir.filesStartingWith("settings.txt.").empty());
 }
 
 }  // namespace
