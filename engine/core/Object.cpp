@@ -9,6 +9,9 @@ thread_local std::uint64_t gNextId = 1;
 
 Object::Object() : id_(gNextId++) {}
 
-Object::~Object() { markDead(); }
+Object::~Object() {
+  markDead();
+  release(liveness_);
+}
 
 }  // namespace eng

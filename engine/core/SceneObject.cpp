@@ -1,12 +1,37 @@
 #include "engine/core/SceneObject.h"
 
+#include <mutex>
+#include <unordered_set>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace eng {
+namespace {
+
+// Every tag ever set, once each; objects point into it. Tags are designer
+// names, few in any game, so the set only grows by a handful. Its entries
+// never move, so objects on other threads read theirs without the lock.
+const std::string* sharedTag(std::string tag) {
+  static std::mutex mutex;
+  static std::unordered_set<std::string> tags;
+  std::lock_guard<std::mutex> lock(mutex);
+  return &*tags.insert(std::move(tag)).first;
+}
+
+const std::string* untagged() {
+  static const std::string* const tag = sharedTag(SceneObject::kUntagged);
+  return tag;
+}
+
+}  // namespace
 
 SceneObject::SceneObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), transform_(*this) {}
+    : engine_(&engine), name_(std::move(name)), tag_(untagged()), transform_(*this) {}
+
+void SceneObject::setTag(std::string t) {
+  if (*tag_ != t) tag_ = sharedTag(std::move(t));
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -15,7 +40,7 @@ void SceneObject::setLayer(int layer) {
     logLine("Layer " + std::to_string(layer) + " of '" + name_ + "' refused: layers run from 0 to 31");
     return;
   }
-  layer_ = layer;
+  layer_ = static_cast<std::uint8_t>(layer);
 }
 
 bool SceneObject::activeInHierarchy() const {
@@ -43,8 +68,6 @@ void SceneObject::onHierarchyActiveChanged(bool wasActive) {
 void SceneObject::attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.owner_ = this;
-  // Objects with components usually get several: one allocation for the first few.
-  if (components_.empty()) components_.reserve(4);
   components_.push_back(std::move(c));
   ref.onAttach();
   if (auto* b = asBehaviour(&ref)) engine_->registerBehaviour(*b);

@@ -2,6 +2,12 @@
 // A scene object: name, tag, active flag, static flag, a transform and the
 // components it owns. Objects are created and destroyed through the Engine
 // (eng::createObject, eng::destroy), which keeps them in creation order.
+//
+// Levels hold millions of objects, so an object is kept small: its tag is
+// one of a shared set of texts (a game has a handful), the flags are packed,
+// a few components fit inside it, and a transform without children keeps no
+// child list.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -9,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -27,9 +34,9 @@ class SceneObject : public Object {
   Engine& engine() const { return *engine_; }
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
-  const std::string& tag() const { return tag_; }
-  void setTag(std::string t) { tag_ = std::move(t); }
-  bool compareTag(const std::string& t) const { return tag_ == t; }
+  const std::string& tag() const { return *tag_; }
+  void setTag(std::string t);
+  bool compareTag(const std::string& t) const { return *tag_ == t; }
   bool isStatic() const { return static_; }
   void setStatic(bool s) { static_ = s; }
   // The physics layer, 0 to 31 (engine/physics/Layers.h names them); raycast
@@ -100,7 +107,7 @@ class SceneObject : public Object {
     return nullptr;
   }
 
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const ComponentList& components() const { return components_; }
 
  private:
   friend class Engine;
@@ -116,17 +123,18 @@ class SceneObject : public Object {
       ch->sceneObject().collectInChildren<T>(out, includeInactive);
   }
 
-  Engine* engine_;
-  std::string name_;
-  std::string tag_ = kUntagged;
+  // The flags first: they fill the room the base class leaves at its end.
   bool activeSelf_ = true;
   bool static_ = false;
-  int layer_ = 0;
+  std::uint8_t layer_ = 0;
   bool persistent_ = false;
   bool destroyed_ = false;  // removed from the scene; freed at the next compaction
   bool dying_ = false;      // taken by a destruction in progress (or done)
+  Engine* engine_;
+  std::string name_;
+  const std::string* tag_;  // in the shared set of tags
   Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
 };
 
 }  // namespace eng

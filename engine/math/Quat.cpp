@@ -29,8 +29,29 @@ Quat Quat::angleAxis(float degrees, Vec3 axis) {
   return {n.x * s, n.y * s, n.z * s, static_cast<float>(std::cos(h))};
 }
 
+namespace {
+
+// The half-angle sine and cosine of a turn, as angleAxis takes them; a zero
+// angle (most of a level's turns are about one axis) costs no sine:
+// sin(+-0) is +-0 and cos(+-0) is 1 exactly.
+struct HalfTurn {
+  float s, c;
+};
+HalfTurn halfTurn(float degrees) {
+  const double h = degrees * kDegToRad * 0.5;
+  if (h == 0) return {static_cast<float>(h), 1.0f};
+  return {static_cast<float>(std::sin(h)), static_cast<float>(std::cos(h))};
+}
+
+}  // namespace
+
 Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
-  return angleAxis(yDeg, {0, 1, 0}) * angleAxis(xDeg, {1, 0, 0}) * angleAxis(zDeg, {0, 0, 1});
+  // angleAxis about the unit axes, whose normalised form is the axis itself.
+  const HalfTurn ty = halfTurn(yDeg), tx = halfTurn(xDeg), tz = halfTurn(zDeg);
+  const Quat ry{0.0f * ty.s, 1.0f * ty.s, 0.0f * ty.s, ty.c};
+  const Quat rx{1.0f * tx.s, 0.0f * tx.s, 0.0f * tx.s, tx.c};
+  const Quat rz{0.0f * tz.s, 0.0f * tz.s, 1.0f * tz.s, tz.c};
+  return ry * rx * rz;
 }
 
 Quat Quat::normalized() const {

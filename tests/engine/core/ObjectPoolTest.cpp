@@ -1,0 +1,125 @@
+// The object pool (storage of objects, components and Ref tokens) and the
+// pieces of an object it made small: the Ref token's count and the
+// component list that keeps its first entries inline.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "engine/core/ObjectPool.h"
+
+namespace {
+
+using coretest::CoreTest;
+using coretest::Recorder;
+
+TEST(ObjectPool, EverySizeGetsAlignedStorageOfItsOwnThatIsReused) {
+  for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{17},
+                           std::size_t{100}, std::size_t{176}, eng::pool::kLargest, eng::pool::kLargest + 1,
+                           std::size_t{4096}}) {
+    SCOPED_TRACE("size " + std::to_string(size));
+    std::vector<unsigned char*> taken;
+    for (int i = 0; i < 300; ++i) {
+      auto* p = static_cast<unsigned char*>(eng::pool::allocate(size));
+      ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % 16, 0u);
+      std::memset(p, i & 0xff, size);
+      taken.push_back(p);
+    }
+    // No two entries overlap: each still holds what was written into it.
+    for (int i = 0; i < 300; ++i)
+      for (std::size_t b = 0; b < size; ++b) ASSERT_EQ(taken[static_cast<std::size_t>(i)][b], i & 0xff);
+    std::set<unsigned char*> given(taken.begin(), taken.end());
+    for (unsigned char* p : taken) eng::pool::release(p, size);
+    if (eng::pool::enabled() && size <= eng::pool::kLargest) {
+      // What was given back is served again before anything new.
+      for (int i = 0; i < 300; ++i) {
+        void* p = eng::pool::allocate(size);
+        EXPECT_TRUE(given.count(static_cast<unsigned char*>(p)));
+        taken[static_cast<std::size_t>(i)] = static_cast<unsigned char*>(p);
+      }
+      for (unsigned char* p : taken) eng::pool::release(p, size);
+    }
+  }
+}
+
+TEST(ObjectPool, StorageCrossesThreadsAndOutlivesTheThreadThatTookIt) {
+  if (!eng::pool::enabled()) GTEST_SKIP() << "the pool is off under the sanitizer";
+  constexpr std::size_t kSize = 208;  // a size nothing else in this test program uses
+  // Taken on a thread that ends, given back here: it serves this thread next.
+  std::vector<void*> fromThread;
+  std::thread([&] {
+    for (int i = 0; i < 50; ++i) fromThread.push_back(eng::pool::allocate(kSize));
+  }).join();
+  for (void* p : fromThread) eng::pool::release(p, kSize);
+  EXPECT_EQ(eng::pool::allocate(kSize), fromThread.back());
+  eng::pool::release(fromThread.back(), kSize);
+
+  // What a thread gave back before it ended passes to a thread that starts later.
+  std::set<void*> leftBehind;
+  std::thread([&] {
+    std::vector<void*> mine;
+    for (int i = 0; i < 50; ++i) mine.push_back(eng::pool::allocate(kSize + 16));
+    for (void* p : mine) {
+      leftBehind.insert(p);
+      eng::pool::release(p, kSize + 16);
+    }
+  }).join();
+  void* reused = nullptr;
+  std::thread([&] {
+    reused = eng::pool::allocate(kSize + 16);
+    eng::pool::release(reused, kSize + 16);
+  }).join();
+  EXPECT_TRUE(leftBehind.count(reused));
+}
+
+TEST_F(CoreTest, RefsCopiedMovedAndAssignedAllReadNullOnceTheTargetGoes) {
+  auto& obj = engine.createObject("Target");
+  eng::Ref<eng::SceneObject> a = obj;
+  eng::Ref<eng::SceneObject> b = a;             // copy
+  eng::Ref<eng::SceneObject> c = std::move(b);  // move
+  eng::Ref<eng::SceneObject> d;
+  d = a;                                        // copy-assign
+  eng::Ref<eng::SceneObject> e = engine.createObject("Other");
+  e = d;                                        // replaces a live one
+  std::vector<eng::Ref<eng::SceneObject>> many(100, a);
+  EXPECT_FALSE(b);
+  for (auto* r : {&a, &c, &d, &e}) EXPECT_EQ(r->get(), &obj);
+  a.reset();
+  EXPECT_FALSE(a);
+  eng::destroy(&obj);
+  engine.runFrames(1);
+  for (auto* r : {&c, &d, &e}) EXPECT_FALSE(*r);
+  for (auto& r : many) EXPECT_EQ(r.get(), nullptr);
+  // A Ref made after its target was destroyed, from a copy, reads null too.
+  eng::Ref<eng::SceneObject> late = c;
+  EXPECT_FALSE(late);
+}
+
+TEST_F(CoreTest, ComponentsKeepTheirOrderBeyondTheInlineOnesAndWhenOneGoes) {
+  for (int n : {1, 3, 4, 9}) {
+    SCOPED_TRACE(std::to_string(n) + " components");
+    auto& obj = engine.createObject("Holder");
+    std::vector<Recorder*> added;
+    for (int i = 0; i < n; ++i)
+      added.push_back(&obj.addComponent<Recorder>(journal, std::string("r").append(std::to_string(i))));
+    ASSERT_EQ(obj.components().size(), added.size());
+    for (std::size_t i = 0; i < added.size(); ++i) EXPECT_EQ(obj.components()[i].get(), added[i]);
+    // The middle one goes; the others keep their order.
+    const std::size_t middle = static_cast<std::size_t>(n / 2);
+    eng::destroy(added[middle]);
+    engine.runFrames(1);
+    added.erase(added.begin() + static_cast<std::ptrdiff_t>(middle));
+    std::vector<eng::Component*> left;
+    for (const auto& c : obj.components()) left.push_back(c.get());
+    EXPECT_EQ(left, std::vector<eng::Component*>(added.begin(), added.end()));
+    eng::destroy(&obj);
+    engine.runFrames(1);
+  }
+}
+
+}  // namespace
