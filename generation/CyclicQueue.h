@@ -13,6 +13,11 @@ class CyclicQueue {
     items_.assign(first, last);
     head_ = 0;
   }
+  // Takes the elements of `items`, which gets the storage this queue held.
+  void swapIn(std::vector<T>& items) {
+    items_.swap(items);
+    head_ = 0;
+  }
   std::size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
   // The element next() gives, and the one it gave last. Not empty.

@@ -417,7 +417,7 @@ void LevelBuilder_01::placeObstacles(int roomSizeX, int roomSizeY, const std::ve
     for (int y = 0; y < roomSizeY; ++y) cells[static_cast<std::size_t>(x * roomSizeY + y)] = {x, y};
   const int shuffleSeed = eng::random().range(0, kShuffleSeedBound);
   Utility::ShuffleArray(cells, shuffleSeed);
-  shuffledTileCoords.assign(cells.begin(), cells.end());
+  shuffledTileCoords.swapIn(cells);  // no copy: the next room refills the old storage
   if (n < 1) return;
 
   // Each try puts an obstacle on the next shuffled cell and keeps it when the

@@ -89,8 +89,10 @@ void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
   const int n = static_cast<int>(roomColliders.size());
   for (int r = 0; r < n; ++r) {
     const Room& room = roomAt(r);
-    bool crossed = std::any_of(hallwayList.begin(), hallwayList.end(),
-                               [&](const Room& s) { return Room::Intersects(s, room); });
+    // Every segment is tested: stopping at the first that crosses would be a
+    // branch per segment that goes either way at random.
+    bool crossed = false;
+    for (const Room& s : hallwayList) crossed |= Room::Intersects(s, room);
     if (!crossed) continue;
     connectedRooms.push_back(r);
     const eng::BoxCollider2D& marker = *roomColliders[static_cast<std::size_t>(r)];
