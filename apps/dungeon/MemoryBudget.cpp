@@ -12,9 +12,10 @@ namespace {
 constexpr double kGiB = 1024.0 * 1024.0 * 1024.0;
 constexpr double kPi = 3.14159265358979;
 
-// Measured: the four grids (16 bytes a cell) and the distance map with its
+// At most: the four grids (16 bytes a cell) and the distance map with its
 // visited flags (5); `stats` also holds the previous level's grids while the
-// next ones are made.
+// next ones are made. Grid pages that are never written take no memory, so a
+// large, sparse level holds less (13 bytes a cell at 5000 default rooms).
 constexpr double kBytesPerCell = 21;
 constexpr double kBytesPerCellStats = 42;
 // A template copy with its components and its record (about 630 bytes on the

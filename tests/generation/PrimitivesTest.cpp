@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Random.h"
 #include "generation/Coord.h"
 #include "generation/EdgeNode.h"
+#include "generation/Grid.h"
 #include "generation/Room.h"
 #include "generation/Utility.h"
 
@@ -91,6 +93,31 @@ TEST(ShuffleArray, SwapsWithTheGeneratorsRangeDraws) {
   for (std::uint32_t d = 1; d <= Utility::kShuffleSpans; ++d)
     for (std::uint32_t x : {0u, 1u, d - 1, d, d + 1, 0x7fffffffu, 0xfffffffeu, 0xffffffffu, rng.next(), rng.next()})
       ASSERT_EQ(Utility::remainder(x, d), x % d) << x << " % " << d;
+}
+
+// Storage is reused, grown, copied and moved; every cell reads its fill,
+// zero or not, whatever the storage held before.
+TEST(Grid, AssignCopyAndMoveKeepTheCells) {
+  Grid<int> g(3, 4, -1);
+  g(2, 3) = 7;
+  Grid<int> copy = g;
+  copy(2, 3) = 8;
+  EXPECT_EQ(g(2, 3), 7);
+  for (auto [x, y, fill] : {std::tuple{2, 2, 0}, {5, 7, 0}, {1, 1, 5}, {6, 6, 0}, {2, 9, -3}}) {
+    g(0, 0) = 99;
+    g.assign(x, y, fill);
+    ASSERT_EQ(g.cells().size(), std::size_t(x * y));
+    for (int v : g.cells()) ASSERT_EQ(v, fill) << x << " x " << y;
+  }
+  Grid<int> moved = std::move(copy);
+  EXPECT_EQ(moved(2, 3), 8);
+  EXPECT_EQ(moved.xSize(), 3);
+  copy = moved;
+  EXPECT_EQ(copy(2, 3), 8);
+  Grid<bool> flags(2, 2, true), none;
+  none = flags;
+  EXPECT_TRUE(none(1, 1));
+  EXPECT_TRUE(Grid<bool>(0, 5, false).empty());
 }
 
 TEST(RandomChance, WeightedPick) {
