@@ -93,9 +93,10 @@ struct HandOff {
 };
 thread_local HandOff tHandOff;
 
-// Storage of class k once the thread's list is empty: a chain from the
-// depot, else the rest of the thread's block, else a new block.
-void* refill(Cache& c, std::size_t k) {
+// Storage of class k once the thread's list is empty (out of line, to keep
+// the common path short): a chain from the depot, else the rest of the
+// thread's block, else a new block.
+[[gnu::noinline]] void* refill(Cache& c, std::size_t k) {
   if (!c.registered && !c.handedOff) {
     c.registered = true;
     (void)&tHandOff;  // constructed now, so that it runs when the thread ends

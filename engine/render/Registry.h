@@ -5,13 +5,16 @@
 // themselves when destroyed; removal leaves a hole that a later walk, or a
 // removal that finds holes in the majority, closes.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace eng {
 
+// Four bytes, so that it packs beside a component's flags (a level holds
+// millions of renderers).
 struct RegistrySlot {
-  static constexpr std::size_t none = static_cast<std::size_t>(-1);
-  std::size_t index = none;
+  static constexpr std::uint32_t none = static_cast<std::uint32_t>(-1);
+  std::uint32_t index = none;
 };
 
 template <class T>
@@ -24,7 +27,7 @@ class Registry {
   }
 
   void add(T* item, RegistrySlot& slot) {
-    slot.index = entries_.size();
+    slot.index = static_cast<std::uint32_t>(entries_.size());
     entries_.push_back({item, &slot});
   }
   void remove(RegistrySlot& slot) {
@@ -57,7 +60,7 @@ class Registry {
     std::size_t out = 0;
     for (const Entry& e : entries_) {
       if (!e.item) continue;
-      e.slot->index = out;
+      e.slot->index = static_cast<std::uint32_t>(out);
       entries_[out++] = e;
     }
     entries_.resize(out);
