@@ -188,13 +188,15 @@ void LevelBuilder_01::ringsOverActiveColumns() {
       int* const column = distance + static_cast<std::size_t>(x) * ys;
       // A ring meets a column in one or two cells nearly always (a front
       // spreading from one cell crosses each column at most twice while it
-      // meets no walls): the first cell, the second where there is one
-      // (without a branch: else the first again), a loop for the rest.
+      // meets no walls): the first cell, the second where there is one, else
+      // the first again, and a loop for the rest. The second index is
+      // computed without a condition (the lowest bit of the rest, or of the
+      // first's bit when nothing is left), so that no branch decides it.
       std::uint64_t b = nextAt[x];
       const int first = std::countr_zero(b);
       b &= b - 1;
       column[first] = d;
-      column[b ? std::countr_zero(b) : first] = d;
+      column[std::countr_zero(b | (std::uint64_t(b == 0) << first))] = d;
       for (b &= b - 1; b; b &= b - 1) column[std::countr_zero(b)] = d;
     }
     active = grown;

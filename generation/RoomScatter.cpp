@@ -165,7 +165,7 @@ struct LevelBuilder_01::RoomBounds {
   }
   void setOverlapping(std::size_t k) {
     const std::uint64_t bit = std::uint64_t(1) << k;
-    overlapping = (overlapping & ~bit) | (rows[k] != 0 ? bit : 0);
+    overlapping = (overlapping & ~bit) | (std::uint64_t(rows[k] != 0) << k);
   }
 };
 
