@@ -116,7 +116,15 @@ void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
   std::vector<EdgeNode>& keptOld = treeBuffers_.keptOld;
   std::vector<EdgeNode>& joined = treeBuffers_.joined;
   std::vector<EdgeNode>& rest = treeBuffers_.rest;
-  candidates.clear();
+  // The lists below are filled without branches on which ends are in the
+  // tree (a coin toss edge by edge): each edge is written at the end of
+  // every list it might join and kept where its count advances. None holds
+  // more than the edges there are at the start (an edge becomes a loop
+  // candidate once, when it leaves the list), so they are sized once.
+  const std::size_t allEdges = edges.size();
+  for (std::vector<EdgeNode>* list : {&candidates, &keptOld, &joined, &rest})
+    if (list->size() < allEdges) list->resize(allEdges);
+  std::size_t loops = 0;
   while (!edges.empty()) {
     const EdgeNode e = edges[0];
     const bool aIn = connected(e.vertexA), bIn = connected(e.vertexB);
@@ -126,27 +134,17 @@ void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
     roomAt(e.vertexA).SetConnected();
     roomAt(e.vertexB).SetConnected();
 
-    // The lists below are filled without branches on which ends are in the
-    // tree (a coin toss edge by edge): each edge is written at the end of
-    // every list it might join and kept where its count advances.
-    //
     // Edges now inside the tree leave the list, scanned from the back; all
     // but the chosen edge become loop candidates in that order.
-    std::size_t loops = candidates.size();
-    candidates.resize(loops + edges.size());
     for (int i = static_cast<int>(edges.size()) - 1; i > 0; --i) {
       const EdgeNode& c = edges[static_cast<std::size_t>(i)];
       candidates[loops] = c;
       loops += connected(c.vertexA) & connected(c.vertexB);
     }
-    candidates.resize(loops);
 
     // Re-sort. Only edges at the newcomer change their key (they join the
     // front group), so a stable sort of the list equals a stable merge of
     // the front group with those edges, followed by the unchanged rest.
-    keptOld.resize(edges.size());
-    joined.resize(edges.size());
-    rest.resize(edges.size());
     std::size_t nKept = 0, nJoined = 0, nRest = 0;
     for (std::size_t i = 1; i < edges.size(); ++i) {
       const EdgeNode& c = edges[i];
@@ -160,14 +158,13 @@ void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
       joined[nJoined] = c;
       nJoined += oneEnd & !before;
     }
-    keptOld.resize(nKept);
-    joined.resize(nJoined);
-    rest.resize(nRest);
     edges.clear();
-    std::merge(keptOld.begin(), keptOld.end(), joined.begin(), joined.end(), std::back_inserter(edges),
-               [](const EdgeNode& l, const EdgeNode& r) { return l.length < r.length; });
-    edges.insert(edges.end(), rest.begin(), rest.end());
+    const auto kept = keptOld.begin(), join = joined.begin(), others = rest.begin();
+    std::merge(kept, kept + static_cast<std::ptrdiff_t>(nKept), join, join + static_cast<std::ptrdiff_t>(nJoined),
+               std::back_inserter(edges), [](const EdgeNode& l, const EdgeNode& r) { return l.length < r.length; });
+    edges.insert(edges.end(), others, others + static_cast<std::ptrdiff_t>(nRest));
   }
+  candidates.resize(loops);
 
   const int extra = static_cast<int>(
       std::ceil(manager().percentageCyclical / 100.0f * static_cast<float>(candidates.size())));
