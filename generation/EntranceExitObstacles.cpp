@@ -144,12 +144,17 @@ void LevelBuilder_01::searchByColumns() {
       }
     }
   }
-  // Every cell from its bit: as many writes as cells, but no branch on how
-  // many of a column were reached.
+  // Every cell from its bit, eight at a time, with no branch on how many of
+  // a column were reached: the eight bits copied to the eight bytes of a
+  // word, byte k keeping bit k only, and each byte made 0 or 1.
   for (int x = 0; x < xs; ++x) {
     unsigned char* const column = visited + static_cast<std::size_t>(x) * ys;
     const std::uint64_t seenHere = seenAt[x];
-    for (int y = 0; y < ys; ++y) column[y] = static_cast<unsigned char>((seenHere >> y) & 1);
+    for (int y = 0; y < ys; y += 8) {
+      const std::uint64_t spread = ((seenHere >> y) & 0xff) * 0x0101010101010101ull & 0x8040201008040201ull;
+      const std::uint64_t bytes = ((spread + 0x7f7f7f7f7f7f7f7full) >> 7) & 0x0101010101010101ull;
+      std::memcpy(column + y, &bytes, static_cast<std::size_t>(std::min(8, ys - y)));
+    }
   }
 }
 

@@ -96,8 +96,14 @@ class DistinctTries {
     const Mask free = freeMask_ & ~bit(x, y);
     const int dx[4] = {0, 1, 0, -1}, dy[4] = {1, 0, -1, 0};
     Mask targets = 0;
-    for (int i = 0; i < 4; ++i)
-      if (free_[cell(x + dx[i], y + dy[i])]) targets |= bit(x + dx[i], y + dy[i]);
+    for (int i = 0; i < 4; ++i) {
+      // Without a branch on the neighbour: a neighbour outside the interior
+      // is a border cell, never free, so its shift (kept in range) moves a
+      // zero.
+      const Mask free = free_[cell(x + dx[i], y + dy[i])];
+      const int n = (x + dx[i]) * H + y + dy[i];
+      targets |= free << (n & (int(sizeof(Mask)) * 8 - 1));
+    }
     Mask reach = targets & (~targets + 1);  // the lowest of them
     for (;;) {
       const Mask grown =

@@ -85,13 +85,15 @@ void LevelBuilder_01::MarkHallways() {
       for (int gy = gy0; gy < gy0 + h; ++gy) {
         // Only an empty cell becomes hallway. Each segment is an area of its
         // own, numbered after the rooms; a cell belongs to the first segment
-        // that marked it. Both cells are rewritten, with the old value where
-        // the cell is taken: a selection, not a branch on the rooms crossed.
+        // that marked it. Both cells are rewritten, keeping their value where
+        // the cell is taken, by arithmetic rather than a selection, which the
+        // compiler would make a branch on the rooms crossed.
+        static_assert(static_cast<int>(TileType::Empty) == 0);
         TileType& kind = lm.levelGrid(gx, gy);
         int& owner = lm.roomGrid(gx, gy);
-        const bool empty = kind == TileType::Empty;
-        kind = empty ? TileType::Hallway : kind;
-        owner = empty ? area : owner;
+        const int empty = kind == TileType::Empty;
+        kind = static_cast<TileType>(static_cast<int>(kind) | (empty * static_cast<int>(TileType::Hallway)));
+        owner += empty * (area - owner);
       }
   }
 }
