@@ -182,13 +182,14 @@ TEST_F(ObstacleFixture, ExitIsTheLowestReachableOtherRoom) {
 }
 
 // The search's distances against a plain breadth-first search, on grids of
-// random floor with walls and obstacles, columns of up to a word and longer.
+// random floor with walls and obstacles, columns of up to a word and longer,
+// up to 64 columns and more.
 TEST_F(ObstacleFixture, ExitSearchDistancesAreBreadthFirst) {
   const TileType kinds[] = {TileType::Empty,  TileType::Empty,         TileType::MainRoom,
                             TileType::Hallway, TileType::Wall,         TileType::PermanentObstacle,
                             TileType::Exit,   TileType::StandardRoom,  TileType::Door};
   eng::Random rng(5);
-  for (auto [W, H] : {std::pair{1, 1}, {7, 5}, {40, 41}, {30, 64}, {20, 65}, {3, 130}}) {
+  for (auto [W, H] : {std::pair{1, 1}, {7, 5}, {40, 41}, {30, 64}, {64, 64}, {70, 12}, {20, 65}, {3, 130}}) {
     for (int round = 0; round < 6; ++round) {
       manager->xSize = W;
       manager->ySize = H;
