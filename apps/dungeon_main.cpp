@@ -193,13 +193,19 @@ int run(int argc, char** argv) {
   walk->add_option("--max-attempts", maxAttempts, "Give up a seed after this many failed attempts")
       ->transform(cli::decimalInteger())
       ->capture_default_str();
-  walk->add_option("--theme", walkTheme, "Dress the levels with this theme; a name with \"2d\" lays them out in 2D")
+  walk->add_option("--theme", walkTheme,
+                   "Dress the levels with this theme; a theme of flat pieces (greybox_2d) lays them out in 2D, "
+                   "as the game does")
       ->capture_default_str();
   walk->add_flag("--progress", progress, "Always show the progress bar (default: when standard error is a terminal)");
+  addMemoryBudget(*walk, memoryBudget);
   walk->footer(
       "Each level is dressed and given its navigation mesh as the run scene does; it is walkable when a\n"
-      "path over the mesh joins the entrance to the exit and every room centre to the entrance. One row\n"
-      "per seed (the first fault found, if any), then a summary line.\n"
+      "path over the mesh joins the entrance to the exit and every room to the entrance: its centre, or,\n"
+      "when an obstacle stands on the centre, the room's free cell nearest to it. One row per seed (the\n"
+      "first fault found, if any), then a summary line. --2d needs a flat theme such as greybox_2d.\n"
+      "Settings whose levels would be too large for a navigation mesh, or for the memory budget, are\n"
+      "refused before any work.\n"
       "Exit codes: 0 every level walkable, 1 a level is not walkable or did not come out, 2 bad input.");
 
   std::string checkArg;
@@ -250,7 +256,26 @@ int run(int argc, char** argv) {
     if (!parseSeedRange(walkSeeds, wo.first, wo.last)) return kBadInput;
     wo.maxAttempts = maxAttempts;
     if (!loadTheme(walkTheme, wo.theme)) return kBadInput;
-    if (walkTheme.find("2d") != std::string::npos) settings.is2D = true;
+    // The game lays a level out in 2D exactly when its theme is made of flat
+    // pieces; a 3D theme laid out in the x-y plane has no floor to walk on.
+    const bool flat = content::themeIsFlat(*wo.theme);
+    if (settings.is2D && !flat) {
+      std::fprintf(stderr,
+                   "dungeon: bad setting: --2d needs a theme of flat pieces, such as --theme greybox_2d; the theme "
+                   "%s is built in 3D\n",
+                   walkTheme.c_str());
+      return kBadInput;
+    }
+    settings.is2D = flat;
+    dungeon::MemoryOptions memory;
+    memory.dressed = true;
+    memory.navMesh = true;
+    if (std::string err = dungeon::checkWalkMeshEstimate(settings, dungeon::estimateMemory(settings, memory));
+        !err.empty()) {
+      std::fprintf(stderr, "dungeon: %s\n", err.c_str());
+      return kBadInput;
+    }
+    if (!fitsMemory(settings, memory, memoryBudget)) return kBadInput;
     wo.progress = progress || (isatty(STDERR_FILENO) && wo.last - wo.first >= 20);
     return dungeon::runWalk(std::cout, settings, wo) > 0 ? 1 : 0;
   }

@@ -26,6 +26,13 @@ constexpr double kBytesPerListedObject = 220;
 // both sides and the hallway doors.
 constexpr double kObjectsPerRoomCell = 1.3;
 constexpr double kObjectsPerHallwayCell = 5;
+// The navigation mesh, measured over the walk of levels up to the largest a
+// mesh holds: the triangles of an object's colliders gathered for it with
+// the mesh's polygons over its floor (about 200 bytes an object), the tile
+// table across the grid, and the build threads' working sets (about 4.5 MB).
+constexpr double kNavBytesPerObject = 300;
+constexpr double kNavBytesPerCell = 4;
+constexpr double kNavFixedBytes = 6e6;
 // The program, its templates and output buffers.
 constexpr double kFixedBytes = 16e6;
 // A PNG's pixels and the encoder's copy of them.
@@ -55,6 +62,7 @@ MemoryEstimate estimateMemory(const GenerationSettings& s, const MemoryOptions& 
     const double hallwayCells = 1.6 * std::sqrt(rooms) * radius;
     e.objects = kObjectsPerRoomCell * roomArea + kObjectsPerHallwayCell * hallwayCells;
     bytes += e.objects * (kBytesPerObject + (o.listObjects ? kBytesPerListedObject : 0));
+    if (o.navMesh) bytes += kNavFixedBytes + e.objects * kNavBytesPerObject + e.cells * kNavBytesPerCell;
   }
   if (o.output == OutputKind::Png) bytes += e.cells * o.cellPixels * o.cellPixels * kBytesPerPixel;
   e.bytes = kFixedBytes + bytes * std::max(1, o.parallelRuns);

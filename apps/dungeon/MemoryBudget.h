@@ -11,7 +11,8 @@
 // grids (32-bit cells) and the builder's distance map; a dressed level adds
 // the objects of its floors, walls and hallways. The figures per cell and
 // per object were measured on the greybox themes; the estimate errs on the
-// high side.
+// high side. A level walked over its navigation mesh adds the triangles of
+// every collider, gathered for the mesh, and the mesh's tiles.
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,7 @@ struct MemoryOptions {
   bool listObjects = false;  // JSON with every object listed
   int cellPixels = 8;        // PNG
   int parallelRuns = 1;      // levels generated at the same time
+  bool navMesh = false;      // dressed: the level's navigation mesh is built
 };
 
 struct MemoryEstimate {

@@ -1,14 +1,16 @@
 #pragma once
 // The walk check: every seed of a range is generated, dressed with a theme
 // and given its navigation mesh, as the run scene does; a level is walkable
-// when a path over the mesh joins its entrance to its exit and every room
-// centre to its entrance.
+// when a path over the mesh joins its entrance to its exit and every room to
+// its entrance (its centre, or the room's free cell nearest the centre when
+// an obstacle stands on it).
 #include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "apps/dungeon/LevelRun.h"
+#include "apps/dungeon/MemoryBudget.h"
 
 namespace dungeon {
 
@@ -23,6 +25,7 @@ struct WalkOptions {
 // One level's result.
 struct LevelWalk {
   bool generated = false;   // a dressed level came out
+  bool tooLarge = false;    // more tiles than one navigation mesh holds
   bool meshBuilt = false;
   bool entranceToExit = false;
   int rooms = 0;            // room centres (entrance and exit rooms included)
@@ -30,6 +33,11 @@ struct LevelWalk {
   std::string fault;        // the first thing found wrong
   bool walkable() const { return generated && meshBuilt && entranceToExit && roomsReached == rooms; }
 };
+
+// An empty string unless a level of these settings would surely be too
+// large for a navigation mesh (the estimate runs high, so only levels well
+// past the limit are refused before they exist); else the refusal.
+std::string checkWalkMeshEstimate(const GenerationSettings& settings, const MemoryEstimate& estimate);
 
 // Builds the mesh of the level `run` holds and walks it.
 LevelWalk walkLevel(LevelRun& run);

@@ -302,6 +302,15 @@ NavMesh::Impl::TileResult NavMesh::Impl::buildTile(const NavGeometry& g, const T
   return dtCreateNavMeshData(&p, &data, &size) ? TileResult::Built : Empty;
 }
 
+long long NavMesh::tilesFor(Vec3 extent, const NavBuildSettings& settings) {
+  // The same float steps as the build's own tile counts, so the two agree.
+  const float tileWorld = static_cast<float>(settings.tileCells) * settings.cellSize;
+  auto along = [&](float side) {
+    return static_cast<long long>(std::clamp(std::ceil(side / tileWorld), 1.0f, 1e9f));
+  };
+  return along(extent.x) * along(extent.z);
+}
+
 std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBounds& bounds,
                                         const NavBuildSettings& settings, std::string* why) {
   auto fail = [&](std::string reason) -> std::shared_ptr<NavMesh> {
@@ -318,10 +327,11 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBo
   m.settings = settings;
   m.bounds = bounds;
   const float tileWorld = static_cast<float>(settings.tileCells) * settings.cellSize;
+  const long long tiles = tilesFor(extent, settings);
+  if (tiles > kMaxTiles) return fail("the bounds hold too many tiles for the cell size; use larger cells");
   const int tilesX = std::max(1, static_cast<int>(std::ceil(extent.x / tileWorld)));
   const int tilesZ = std::max(1, static_cast<int>(std::ceil(extent.z / tileWorld)));
-  const int tileBits = ceilLog2(static_cast<unsigned>(tilesX * tilesZ));
-  if (tileBits > 14) return fail("the bounds hold too many tiles for the cell size; use larger cells");
+  const int tileBits = ceilLog2(static_cast<unsigned>(tiles));
 
   m.mesh = dtAllocNavMesh();
   dtNavMeshParams params{};

@@ -66,6 +66,11 @@ class NavMesh {
   // half the agent's height up and down.
   Vec3 queryExtents() const;
 
+  // The most tiles one mesh can name; bounds cut into more build no mesh.
+  static constexpr long long kMaxTiles = 1 << 14;
+  // The tiles bounds of this extent (x and z across) are cut into.
+  static long long tilesFor(Vec3 extent, const NavBuildSettings& settings);
+
   const NavBuildSettings& settings() const;
   const NavBounds& bounds() const;
   int tileCount() const;

@@ -41,6 +41,40 @@ TEST(DungeonWalk, EveryDefaultLevelOfEachThemeIsWalkable) {
   }
 }
 
+// Tiny rooms whose centre cell holds an obstacle: a rock turned and scaled
+// at random closes off a corner pocket of its cell, where the point of the
+// mesh nearest the centre lay (seed 88), and a barrel with crates covered the
+// centre (590). The room is walked to at its free cell nearest the centre.
+TEST(DungeonWalk, ARoomWithAnObstacleOnItsCentreIsReachedAtItsFreeFloor) {
+  dungeon::WalkOptions options;
+  options.theme = theme("greybox_3d");
+  ASSERT_TRUE(options.theme);
+  dungeon::GenerationSettings settings;
+  settings.minRoomSize = 2;
+  settings.maxRoomSize = 3;
+  for (std::int64_t seed : {88, 590}) {
+    options.first = options.last = seed;
+    std::ostringstream out;
+    EXPECT_EQ(dungeon::runWalk(out, settings, options), 0) << out.str();
+  }
+}
+
+// A level past what one navigation mesh holds is named as such, not as a
+// level that cannot be walked; no mesh is attempted.
+TEST(DungeonWalk, ALevelTooLargeForAMeshIsToldApart) {
+  dungeon::WalkOptions options;
+  options.first = options.last = 1;
+  options.theme = theme("greybox_3d");
+  ASSERT_TRUE(options.theme);
+  dungeon::GenerationSettings settings;
+  settings.numberOfRooms = 350;
+  std::ostringstream out;
+  EXPECT_EQ(dungeon::runWalk(out, settings, options), 1);
+  EXPECT_NE(out.str().find("too large for a navigation mesh: "), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("0 of 1 levels walkable, 1 too large for a navigation mesh\n"), std::string::npos)
+      << out.str();
+}
+
 class WalkCli : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -87,11 +121,35 @@ TEST_F(WalkCli, ALevelWithDoorsWalledUpIsNotWalkable) {
   EXPECT_NE(r.out.find("0 of 2 levels walkable, 2 not walkable"), std::string::npos) << r.out;
 }
 
+// Refused at once, before any level is made: the settings, a layout the
+// theme cannot be walked in, and levels too large for a mesh or the budget.
 TEST_F(WalkCli, BadInputIsRefused) {
-  for (const char* args : {"walk --seeds 5..1", "walk --seeds x", "walk", "walk --seeds 1..2 --theme no_such_theme"}) {
+  const struct {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"walk --seeds 5..1", "--seeds"},
+      {"walk --seeds x", "--seeds"},
+      {"walk", "--seeds"},
+      {"walk --seeds 1..2 --theme no_such_theme", "no_such_theme"},
+      {"walk --seeds 1..3 --2d", "--2d needs a theme of flat pieces"},
+      {"walk --seeds 1..1 --rooms 10000", "too large for a navigation mesh"},
+      {"walk --seeds 1..1 --rooms 100 --memory-budget 0.005", "--memory-budget"},
+  };
+  for (const auto& c : cases) {
+    apps_test::Outcome r = run(c.args);
+    EXPECT_EQ(r.code, 2) << c.args << "\n" << r.out;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << "\n" << r.err;
+    EXPECT_TRUE(r.out.empty()) << c.args << "\n" << r.out;
+  }
+}
+
+// A flat theme lays the levels out in 2D by itself, with or without --2d.
+TEST_F(WalkCli, AFlatThemeWalksIn2D) {
+  for (const char* args : {"walk --seeds 1..2 --theme greybox_2d", "walk --seeds 1..2 --theme greybox_2d --2d"}) {
     apps_test::Outcome r = run(args);
-    EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
-    EXPECT_FALSE(r.err.empty()) << args;
+    EXPECT_EQ(r.code, 0) << args << "\n" << r.out << r.err;
+    EXPECT_NE(r.out.find("2 of 2 levels walkable\n"), std::string::npos) << args << "\n" << r.out;
   }
 }
 
