@@ -4,7 +4,8 @@
 // successfully), the engine's systems for a scene in that window, the timed
 // frame and its clocks, and the timed loop of the scene benchmarks, which
 // reports the draw calls, instances, objects and the worst frame as
-// counters and prints the averages.
+// counters and prints the averages; and a settings store of its own for the
+// run.
 //
 // A frame is timed on three clocks: the wall, the main thread's CPU and the
 // CPU of every thread of the process (the software renderer shades on
@@ -21,11 +22,15 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <stdlib.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <string>
 
@@ -42,9 +47,42 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowSystem.h"
+#include "engine/settings/Settings.h"
 #include "engine/ui/UiSystem.h"
 
 namespace scenebench {
+
+// The settings store open while this lives, in a new folder of the temporary
+// directory that goes with it: the game opens its store before any scene, and
+// the scenes' scripts read it (the pause menu's slot panels); the run leaves
+// the player's own settings alone.
+class TemporarySettings {
+ public:
+  explicit TemporarySettings(const char* program) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(program) + ".XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error(std::string(program) + ": no temporary folder");
+    folder_ = pattern;
+    try {
+      eng::openSettings(folder_);
+    } catch (...) {
+      remove();
+      throw;
+    }
+  }
+  ~TemporarySettings() {
+    eng::closeSettings();
+    remove();
+  }
+  TemporarySettings(const TemporarySettings&) = delete;
+  TemporarySettings& operator=(const TemporarySettings&) = delete;
+
+ private:
+  void remove() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  std::filesystem::path folder_;
+};
 
 // A window of the given size, or nullptr (with the reason printed) when no
 // OpenGL 3.3 context can be had.

@@ -8,10 +8,7 @@
 // and exits successfully.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,7 +17,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/settings/Settings.h"
 #include "play/PlayerVitals.h"
 
 namespace {
@@ -59,14 +55,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<eng::Window> window = scenebench::openWindow("bench_arena");
   if (!window) return 0;
   gWindow = window.get();
-  // A settings store of its own, so the run leaves the player's progress alone.
-  char folder[] = "/tmp/bench_arena.XXXXXX";
-  if (!mkdtemp(folder)) return 1;
-  eng::openSettings(folder);
+  const scenebench::TemporarySettings settings("bench_arena");
   benchmark::RegisterBenchmark("ArenaWaveFrame", BM_ArenaWaveFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(scenebench::framesToTime(600));
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  eng::closeSettings();
-  std::filesystem::remove_all(folder);
   return 0;
 }

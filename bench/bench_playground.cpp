@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<eng::Window> window = scenebench::openWindow("bench_playground");
   if (!window) return 0;
   gWindow = window.get();
+  const scenebench::TemporarySettings settings("bench_playground");
   benchmark::RegisterBenchmark("PlaygroundFrame", BM_PlaygroundFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(scenebench::framesToTime(300));
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

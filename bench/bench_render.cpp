@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<eng::Window> window = scenebench::openWindow("bench_render");  // outlives the engines
   if (!window) return 0;
   gWindow = window.get();
+  const scenebench::TemporarySettings settings("bench_render");
   std::printf("bench_render: %d objects per scene\n", objects);
   // "yard": the RenderTest mix (smooth spheres and capsules); "coarse": the
   // same yard with 8-segment round shapes, closer to a level of boxes.

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<eng::Window> window = scenebench::openWindow("bench_village");
   if (!window) return 0;
   gWindow = window.get();
+  const scenebench::TemporarySettings settings("bench_village");
   benchmark::RegisterBenchmark("VillageFrame", BM_VillageFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(scenebench::framesToTime(300));
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -14,11 +14,7 @@ if [ -z "$out" ]; then
   out="$(mktemp -d)"
   own_out=1
 fi
-xvfb_pid=""
-displayfile=""
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
-  if [ -n "$displayfile" ]; then rm -f "$displayfile" "$displayfile.log"; fi
   if [ -n "$own_out" ]; then rm -rf "$out"; fi
 }
 trap cleanup EXIT
@@ -38,25 +34,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 read -r -a scene_args <<<"${SCENE_ARGS:-}"
 cmd=("$game" --scene "$scene" --screenshot "$png" --frames "$frames" --no-vsync
      --width "$width" --height "$height" --data-dir "$out/data" "${scene_args[@]}")
-# Without a display each check starts an X server of its own. Xvfb picks a
-# free display number itself (-displayfd): xvfb-run -a tests for a free number
-# before the server takes it, so checks started together by ctest -j could
-# share one server, and a second window on it changes the first one's frames.
-if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
-  displayfile="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$displayfile" 2>"$displayfile.log" &
-  xvfb_pid=$!
-  # The server writes its display number once it accepts clients.
-  for _ in $(seq 200); do
-    grep -q '^[0-9][0-9]*$' "$displayfile" 2>/dev/null && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$displayfile.log" >&2; echo "screenshot_check: Xvfb did not start" >&2; exit 1; }
-    sleep 0.05
-  done
-  grep -q '^[0-9][0-9]*$' "$displayfile" || { echo "screenshot_check: Xvfb gave no display number" >&2; exit 1; }
-  DISPLAY=":$(head -n1 "$displayfile")" "${cmd[@]}"
-else
-  "${cmd[@]}"
-fi
+# Without a display the check runs on an X server of its own.
+"$(dirname "${BASH_SOURCE[0]}")/own_display.sh" "${cmd[@]}"
 
 python3 - "$png" "$width" "$height" "$max_top" <<'PY'
 import struct, sys, zlib
