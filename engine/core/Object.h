@@ -87,9 +87,19 @@ class Ref {
     o.ptr_ = nullptr;
     o.live_ = nullptr;
   }
-  Ref& operator=(Ref o) noexcept {
-    std::swap(ptr_, o.ptr_);
-    std::swap(live_, o.live_);
+  Ref& operator=(const Ref& o) {
+    if (o.live_) ++o.live_->holders;  // first: o may be this
+    Object::release(live_);
+    ptr_ = o.ptr_;
+    live_ = o.live_;
+    return *this;
+  }
+  Ref& operator=(Ref&& o) noexcept {
+    if (this != &o) {
+      Object::release(live_);
+      ptr_ = std::exchange(o.ptr_, nullptr);
+      live_ = std::exchange(o.live_, nullptr);
+    }
     return *this;
   }
   ~Ref() { Object::release(live_); }
@@ -100,7 +110,12 @@ class Ref {
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
-  void reset() { *this = Ref(); }
+  void reset() {
+    Liveness* held = live_;
+    ptr_ = nullptr;
+    live_ = nullptr;
+    Object::release(held);
+  }
 
  private:
   T* ptr_ = nullptr;
