@@ -15,6 +15,34 @@
 namespace {
 constexpr int kNeighbours[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
 
+// The eight bytes of bytes[0..size) from `at` on as a word, zero past the
+// end. A whole word is read wherever one fits, from `at` or ending at the
+// last byte: a copy of fewer bytes would be stored byte by byte and then
+// read as a word, which the processor cannot forward and waits for.
+std::uint64_t eightBytes(const unsigned char* bytes, std::size_t size, std::size_t at) {
+  std::uint64_t word = 0;
+  if (at + 8 <= size) {
+    std::memcpy(&word, bytes + at, 8);
+  } else if (size >= 8) {
+    std::memcpy(&word, bytes + size - 8, 8);
+    word >>= 8 * (at + 8 - size);
+  } else {
+    for (std::size_t i = at; i < size; ++i) word |= std::uint64_t(bytes[i]) << (8 * (i - at));
+  }
+  return word;
+}
+
+// Writes the eight bytes of `word` at bytes[at..], as many as fit in
+// bytes[0..size): a whole word wherever one fits. The bytes past `at + n`
+// that a whole word also covers must be written again afterwards.
+void putEightBytes(unsigned char* bytes, std::size_t size, std::size_t at, std::uint64_t word) {
+  if (at + 8 <= size) {
+    std::memcpy(bytes + at, &word, 8);
+  } else {
+    for (std::size_t i = at; i < size; ++i) bytes[i] = static_cast<unsigned char>(word >> (8 * (i - at)));
+  }
+}
+
 // A cell beside a cell of another room or hallway. The drawing pass puts a
 // door or an internal wall on such a cell, which clears any obstacle there,
 // so the bare grid leaves it free too: the two areas keep their contact.
@@ -147,13 +175,15 @@ void LevelBuilder_01::searchByColumns() {
   // Every cell from its bit, eight at a time, with no branch on how many of
   // a column were reached: the eight bits copied to the eight bytes of a
   // word, byte k keeping bit k only, and each byte made 0 or 1.
+  // A word written past a column's end runs into the next column, which is
+  // written after it.
+  const std::size_t cells = static_cast<std::size_t>(xs) * static_cast<std::size_t>(ys);
   for (int x = 0; x < xs; ++x) {
-    unsigned char* const column = visited + static_cast<std::size_t>(x) * ys;
     const std::uint64_t seenHere = seenAt[x];
     for (int y = 0; y < ys; y += 8) {
       const std::uint64_t spread = ((seenHere >> y) & 0xff) * 0x0101010101010101ull & 0x8040201008040201ull;
       const std::uint64_t bytes = ((spread + 0x7f7f7f7f7f7f7f7full) >> 7) & 0x0101010101010101ull;
-      std::memcpy(column + y, &bytes, static_cast<std::size_t>(std::min(8, ys - y)));
+      putEightBytes(visited, cells, static_cast<std::size_t>(x) * ys + y, bytes);
     }
   }
 }
@@ -278,11 +308,11 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
     // 1) of a column at a time: about one cell in four holds an obstacle, so
     // a test per cell would be a branch the processor cannot guess.
     const unsigned char* placed = map.data();
+    const std::size_t cells = static_cast<std::size_t>(W) * static_cast<std::size_t>(H);
     for (int lx = 0; lx < W; ++lx) {
-      const unsigned char* column = placed + static_cast<std::size_t>(lx) * H;
       for (int ly = 0; ly < H; ly += 8) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, column + ly, static_cast<std::size_t>(std::min(8, H - ly)));
+        const std::uint64_t mine = H - ly >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * (H - ly))) - 1;
+        std::uint64_t eight = eightBytes(placed, cells, static_cast<std::size_t>(lx) * H + ly) & mine;
         for (; eight; eight &= eight - 1) {
           const int gx = sx + lx, gy = sy + ly + std::countr_zero(eight) / 8;
           if (touchesOtherArea(lm, gx, gy))
