@@ -287,6 +287,7 @@ void buildArenaScene(eng::Engine& e, const ArenaDesign& d, const std::vector<std
   lines.rules = rules;
   lines.win = win;
   lines.taker = &taker;
+  lines.rating = &rating;
   lines.coinsInLevel = static_cast<int>(d.coins.size());
   lines.vitals = &vitals;
   lines.healthLabel = hud.health;

@@ -8,6 +8,7 @@
 #include "play/PlayerVitals.h"
 #include "progress/Coins.h"
 #include "progress/GM.h"
+#include "progress/LevelRating.h"
 #include "progress/WinLevel.h"
 
 namespace {
@@ -38,7 +39,8 @@ void ArenaHud::update() {
     if (eng::Text* t = healthLabel.get()) t->color = v->sinceHurt() < 0.25f ? eng::Color{1, 0.3f, 0.25f, 1} : eng::Color{0.93f, 0.93f, 0.95f, 1};
   }
   const TakeCoin* t = taker.get();
-  const int coins = t ? t->coins : 0;
+  const LevelRating* r = rating.get();
+  const int coins = r ? r->coinsCounted() : t ? t->coins : 0;
   if (coins > coinsShown_)
     if (eng::AudioSource* c = chime.get()) c->playOneShot(c->clip());
   coinsShown_ = coins;

@@ -2,13 +2,17 @@
 // The arena's heads-up lines: the level number, how far the waves have come
 // (or, in a level whose enemies stand from the start, how many are left),
 // the player's hit points (red for a moment after a blow) and the coins
-// picked up of those the arena holds, with a chime for each one.
+// picked up of those the arena holds, with a chime for each one. With the
+// level's rating given, the coins are the ones it counts: once the level is
+// finished they hold at the figure of the finish, as the end-of-level panel
+// shows them, and a coin picked up behind the panel does not count.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 
 class GM;
+class LevelRating;
 class PlayerVitals;
 class TakeCoin;
 class WinLevel;
@@ -18,6 +22,7 @@ class ArenaHud : public eng::Behaviour {
   eng::Ref<GM> rules;      // a wave level
   eng::Ref<WinLevel> win;  // a level named by its number
   eng::Ref<TakeCoin> taker;
+  eng::Ref<LevelRating> rating;  // updated before this, on the same frame
   eng::Ref<PlayerVitals> vitals;
   int coinsInLevel = 0;
   eng::Ref<eng::Text> levelLabel, waveLabel, healthLabel, coinLabel;

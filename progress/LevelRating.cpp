@@ -15,14 +15,16 @@ float LevelRating::rate(int hitPoints, int maxHitPoints, int coins, int coinsInL
 }
 
 void LevelRating::update() {
-  if (eng::SceneObject* p = panel.get(); p && p->activeInHierarchy()) return;
+  if (held_) return;
+  // The panel is shown by the rules' update, earlier in the same frame.
+  if (eng::SceneObject* p = panel.get(); p && p->activeInHierarchy()) held_ = true;
+  const TakeCoin* t = taker.get();
+  coins_ = t ? t->coins : 0;
   eng::Slider* s = slider.get();
   const PlayerVitals* v = vitals.get();
   if (!s || !v) return;
-  const TakeCoin* t = taker.get();
-  const int coins = t ? t->coins : 0;
-  s->setValue(rate(v->hitPoints, v->maxHitPoints, coins, coinsInLevel));
+  s->setValue(rate(v->hitPoints, v->maxHitPoints, coins_, coinsInLevel));
   if (eng::Text* text = summary.get())
     text->setText("Hit points " + std::to_string(v->hitPoints) + " / " + std::to_string(v->maxHitPoints) +
-                  "     Coins " + std::to_string(coins) + " / " + std::to_string(coinsInLevel));
+                  "     Coins " + std::to_string(coins_) + " / " + std::to_string(coinsInLevel));
 }

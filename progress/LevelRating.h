@@ -4,7 +4,10 @@
 // earns all four stars). Half of it rewards the hit points the player still
 // has, half the share of the arena's coins picked up; a level without coins
 // gives that half in full. It follows the play every frame and holds still
-// once the end-of-level panel is shown.
+// once the end-of-level panel is shown: the reading of the frame in which the
+// panel first shows (what that frame's physics steps brought, a coin taken
+// on the finishing step included) is the last, the one the panel reads
+// when it starts in the next frame.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -28,5 +31,13 @@ class LevelRating : public eng::Behaviour {
   // The rating of `hitPoints` of `maxHitPoints` left and `coins` of `coinsInLevel` taken.
   static float rate(int hitPoints, int maxHitPoints, int coins, int coinsInLevel);
 
+  // The coins the rating counts: those taken so far, then those of the finish.
+  int coinsCounted() const { return coins_; }
+  bool held() const { return held_; }
+
   void update() override;
+
+ private:
+  int coins_ = 0;
+  bool held_ = false;
 };

@@ -14,6 +14,7 @@
 #include "progress/Coins.h"
 #include "progress/GM.h"
 #include "progress/ArenaExits.h"
+#include "progress/ArenaHud.h"
 #include "progress/LevelRating.h"
 #include "progress/WinLevel.h"
 
@@ -50,27 +51,45 @@ struct Rated : gametest::GameFixture {
     eng::SceneObject& player = engine.createObject("Player");
     vitals = &player.addComponent<PlayerVitals>();
     taker = &player.addComponent<TakeCoin>();
-    auto& r = engine.createObject("Rating").addComponent<LevelRating>();
-    r.slider = slider;
-    r.vitals = vitals;
-    r.taker = taker;
-    r.coinsInLevel = 4;
-    r.panel = panel;
-    run();
+    rating = &engine.createObject("Rating").addComponent<LevelRating>();
+    rating->slider = slider;
+    rating->vitals = vitals;
+    rating->taker = taker;
+    rating->coinsInLevel = 4;
+    rating->panel = panel;
   }
+  LevelRating* rating = nullptr;
 };
 
+// The heads-up coin line shows what the rating counts: after the finish
+// both hold, so the line and the end-of-level panel agree.
 TEST_F(Rated, TheRatingFollowsThePlayAndHoldsOnceThePanelShows) {
+  auto& hud = engine.createObject("HUD").addComponent<ArenaHud>();
+  eng::SceneObject& canvas = *engine.find("UI");
+  auto& coinLine = eng::ui::makeText(canvas, "Coins", "", {}, {100, 10});
+  hud.taker = taker;
+  hud.rating = rating;
+  hud.coinsInLevel = 4;
+  hud.coinLabel = &coinLine;
+  run();
   EXPECT_FLOAT_EQ(slider->value(), 5);
   taker->coins = 2;
   vitals->Hurt(20);
   run();
   EXPECT_FLOAT_EQ(slider->value(), 4 + 2.5f);
+  EXPECT_EQ(coinLine.text, "Coins 2 / 4");
+  // A coin taken in the physics step of the finishing frame, before the
+  // rules show the panel, is part of the finish.
+  taker->coins = 3;
   panel->setActive(true);
+  run();
+  EXPECT_FLOAT_EQ(slider->value(), 4 + 3.75f);
   vitals->Hurt(50);
   taker->coins = 4;
   run(3);
-  EXPECT_FLOAT_EQ(slider->value(), 6.5f) << "the score panel reads the rating of the finish";
+  EXPECT_FLOAT_EQ(slider->value(), 4 + 3.75f) << "the score panel reads the rating of the finish";
+  EXPECT_EQ(rating->coinsCounted(), 3);
+  EXPECT_EQ(coinLine.text, "Coins 3 / 4") << "a coin picked up behind the panel does not count";
 }
 
 // A level scene with its rules and the ways out; the level list names
