@@ -206,7 +206,8 @@ int run(int argc, char** argv) {
       "first fault found, if any), then a summary line. --2d needs a flat theme such as greybox_2d.\n"
       "Settings whose levels would be too large for a navigation mesh, or for the memory budget, are\n"
       "refused before any work.\n"
-      "Exit codes: 0 every level walkable, 1 a level is not walkable or did not come out, 2 bad input.");
+      "Exit codes: 0 every level walkable, 1 a level is not walkable, too large for a navigation mesh or\n"
+      "did not come out, 2 bad input.");
 
   std::string checkArg;
   auto* check = app.add_subcommand("check-theme", "Check a theme and list its faults");
