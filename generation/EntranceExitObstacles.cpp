@@ -1,11 +1,11 @@
-// The exit search and the obstacles inside the rooms.
+// The obstacles inside the rooms.
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <deque>
 
 #include "engine/core/Random.h"
+#include "generation/ByteWords.h"
 #include "generation/InteriorAccess.h"
 #include "generation/KindBits.h"
 #include "generation/LevelBuilder_01.h"
@@ -14,34 +14,6 @@
 
 namespace {
 constexpr int kNeighbours[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
-
-// The eight bytes of bytes[0..size) from `at` on as a word, zero past the
-// end. A whole word is read wherever one fits, from `at` or ending at the
-// last byte: a copy of fewer bytes would be stored byte by byte and then
-// read as a word, which the processor cannot forward and waits for.
-std::uint64_t eightBytes(const unsigned char* bytes, std::size_t size, std::size_t at) {
-  std::uint64_t word = 0;
-  if (at + 8 <= size) {
-    std::memcpy(&word, bytes + at, 8);
-  } else if (size >= 8) {
-    std::memcpy(&word, bytes + size - 8, 8);
-    word >>= 8 * (at + 8 - size);
-  } else {
-    for (std::size_t i = at; i < size; ++i) word |= std::uint64_t(bytes[i]) << (8 * (i - at));
-  }
-  return word;
-}
-
-// Writes the eight bytes of `word` at bytes[at..], as many as fit in
-// bytes[0..size): a whole word wherever one fits. The bytes past `at + n`
-// that a whole word also covers must be written again afterwards.
-void putEightBytes(unsigned char* bytes, std::size_t size, std::size_t at, std::uint64_t word) {
-  if (at + 8 <= size) {
-    std::memcpy(bytes + at, &word, 8);
-  } else {
-    for (std::size_t i = at; i < size; ++i) bytes[i] = static_cast<unsigned char>(word >> (8 * (i - at)));
-  }
-}
 
 // A cell beside a cell of another room or hallway. The drawing pass puts a
 // door or an internal wall on such a cell, which clears any obstacle there,
@@ -58,185 +30,6 @@ bool touchesOtherArea(const LevelManager& lm, int x, int y) {
          other(x < xs - 1 ? at + ys : at);
 }
 }  // namespace
-
-bool LevelBuilder_01::FindExitTile() {
-  LevelManager& lm = manager();
-  const int xs = lm.xSize, ys = lm.ySize;
-  dijkstraVisitedTiles.assign(xs, ys, false);
-  dijkstraDistances.assign(xs, ys, DMAX);
-  // Breadth first from the entrance over the cells as stored (x outer, y
-  // inner): a step along y is one cell on, a step along x ys cells on.
-  const TileType* kind = lm.levelGrid.cells().data();
-  int* distance = dijkstraDistances.data();
-  unsigned char* visited = dijkstraVisitedTiles.data();
-  std::vector<Coord>& queue = tilesToVisit;
-  queue.clear();
-  const int start = entranceCoord.x * ys + entranceCoord.y;
-  visited[start] = true;
-  distance[start] = 0;
-  if (ys <= 64) {
-    searchByColumns();
-  } else {
-    // The queue is read from the front.
-    auto passable = [](TileType k) {
-      return k != TileType::Empty && k != TileType::PermanentObstacle && k != TileType::Wall;
-    };
-    queue.push_back(entranceCoord);
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-      const int x = queue[head].x, y = queue[head].y;
-      const int at = x * ys + y;
-      const int next = distance[at] + 1;
-      auto visit = [&](bool inside, int n, int nx, int ny) {
-        if (!inside || visited[n] || !passable(kind[n])) return;
-        distance[n] = next;
-        visited[n] = true;
-        queue.push_back({nx, ny});
-      };
-      // The four neighbours in the order -x, -y, +y, +x, as the search is written.
-      visit(x > 0, at - ys, x - 1, y);
-      visit(y > 0, at - 1, x, y - 1);
-      visit(y < ys - 1, at + 1, x, y + 1);
-      visit(x < xs - 1, at + ys, x + 1, y);
-    }
-    queue.clear();
-  }
-
-  std::vector<int> order = connectedRooms;
-  std::sort(order.begin(), order.end());
-  for (int r : order) {
-    if (r == entranceRoomIndex) continue;
-    const Coord c = roomCentre(roomAt(r));
-    // Rooms left overlapping can share their centre with the entrance room;
-    // the exit there would take the place of the entrance.
-    if (c == entranceCoord) continue;
-    if (dijkstraDistances(c.x, c.y) < DMAX) {
-      exitCoord = c;
-      return true;
-    }
-  }
-  return false;
-}
-
-void LevelBuilder_01::searchByColumns() {
-  // The search in rings of equal distance, a column of cells to a word: the
-  // next ring is every passable, unvisited cell beside the ring before. The
-  // ring lies within the columns lo..hi, which the next ring widens by one
-  // at most. This gives each cell the distance the search cell by cell does.
-  LevelManager& lm = manager();
-  const int xs = lm.xSize, ys = lm.ySize;
-  const TileType* kind = lm.levelGrid.data();
-  int* distance = dijkstraDistances.data();
-  unsigned char* visited = dijkstraVisitedTiles.data();
-  std::vector<std::uint64_t>& passable = searchBuffers_.passable;
-  std::vector<std::uint64_t>& seen = searchBuffers_.seen;
-  std::vector<std::uint64_t>& ring = searchBuffers_.ring;
-  std::vector<std::uint64_t>& next = searchBuffers_.next;
-  const std::uint64_t column = ys >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << ys) - 1;
-  const generation::KindSet blocked = generation::kinds({TileType::Empty, TileType::PermanentObstacle, TileType::Wall});
-  passable.resize(static_cast<std::size_t>(xs));
-  for (int x = 0; x < xs; ++x)
-    passable[static_cast<std::size_t>(x)] =
-        ~generation::kindBits(kind + static_cast<std::size_t>(x) * ys, ys, (xs - x) * ys, blocked) & column;
-  seen.assign(static_cast<std::size_t>(xs), 0);
-  ring.assign(static_cast<std::size_t>(xs) + 1, 0);  // ring[xs]: an empty column beyond the last
-  next.assign(static_cast<std::size_t>(xs), 0);
-  // Plain pointers: the distance writes must not make the compiler read the
-  // vectors' bounds again.
-  std::uint64_t* const seenAt = seen.data();
-  std::uint64_t* const ringAt = ring.data();
-  std::uint64_t* const nextAt = next.data();
-  const std::uint64_t* const passableAt = passable.data();
-  seenAt[entranceCoord.x] = ringAt[entranceCoord.x] = std::uint64_t(1) << entranceCoord.y;
-  if (xs <= 64) {
-    ringsOverActiveColumns();
-  } else {
-    int lo = entranceCoord.x, hi = entranceCoord.x;
-    for (int d = 1; lo <= hi; ++d) {
-      const int from = std::max(lo - 1, 0), to = std::min(hi + 1, xs - 1);
-      for (int x = from; x <= to; ++x) {
-        const std::uint64_t beside =
-            (ringAt[x] << 1) | (ringAt[x] >> 1) | (x > 0 ? ringAt[x - 1] : 0) | (x < xs - 1 ? ringAt[x + 1] : 0);
-        nextAt[x] = beside & passableAt[x] & ~seenAt[x];
-      }
-      lo = xs;
-      hi = -1;
-      for (int x = from; x <= to; ++x) {
-        const std::uint64_t reached = nextAt[x];
-        ringAt[x] = reached;
-        if (!reached) continue;
-        seenAt[x] |= reached;
-        lo = std::min(lo, x);
-        hi = std::max(hi, x);
-        int* const column = distance + static_cast<std::size_t>(x) * ys;
-        for (std::uint64_t b = reached; b; b &= b - 1) column[std::countr_zero(b)] = d;
-      }
-    }
-  }
-  // Every cell from its bit, eight at a time, with no branch on how many of
-  // a column were reached: the eight bits copied to the eight bytes of a
-  // word, byte k keeping bit k only, and each byte made 0 or 1.
-  // A word written past a column's end runs into the next column, which is
-  // written after it.
-  const std::size_t cells = static_cast<std::size_t>(xs) * static_cast<std::size_t>(ys);
-  for (int x = 0; x < xs; ++x) {
-    const std::uint64_t seenHere = seenAt[x];
-    for (int y = 0; y < ys; y += 8) {
-      const std::uint64_t spread = ((seenHere >> y) & 0xff) * 0x0101010101010101ull & 0x8040201008040201ull;
-      const std::uint64_t bytes = ((spread + 0x7f7f7f7f7f7f7f7full) >> 7) & 0x0101010101010101ull;
-      putEightBytes(visited, cells, static_cast<std::size_t>(x) * ys + y, bytes);
-    }
-  }
-}
-
-void LevelBuilder_01::ringsOverActiveColumns() {
-  // The rings of searchByColumns on a grid of at most 64 columns, the
-  // columns that hold part of a ring kept as the bits of a word: a ring in a
-  // hallway or across a room takes a few columns of a wide span, and only
-  // those and their neighbours are looked at for the next ring.
-  const int xs = manager().xSize, ys = manager().ySize;
-  int* const distance = dijkstraDistances.data();
-  std::uint64_t* const seenAt = searchBuffers_.seen.data();
-  std::uint64_t* const ringAt = searchBuffers_.ring.data();
-  const std::uint64_t* const passableAt = searchBuffers_.passable.data();
-  const std::uint64_t columns = xs >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << xs) - 1;
-  std::uint64_t* const nextAt = searchBuffers_.next.data();
-  std::uint64_t active = std::uint64_t(1) << entranceCoord.x;
-  for (int d = 1; active; ++d) {
-    const std::uint64_t near = (active | (active << 1) | (active >> 1)) & columns;
-    std::uint64_t grown = 0;
-    // ringAt[xs] is an empty column beyond the last; a column to the left
-    // outside the grid is read as empty.
-    for (std::uint64_t c = near; c; c &= c - 1) {
-      const int x = std::countr_zero(c);
-      const std::uint64_t r = ringAt[x], left = x > 0 ? ringAt[x - 1] : 0;
-      const std::uint64_t reached = ((r << 1) | (r >> 1) | left | ringAt[x + 1]) & passableAt[x] & ~seenAt[x];
-      nextAt[x] = reached;
-      grown |= std::uint64_t(reached != 0) << x;
-    }
-    for (std::uint64_t c = near; c; c &= c - 1) {
-      const int x = std::countr_zero(c);
-      ringAt[x] = nextAt[x];
-      seenAt[x] |= nextAt[x];
-    }
-    for (std::uint64_t c = grown; c; c &= c - 1) {
-      const int x = std::countr_zero(c);
-      int* const column = distance + static_cast<std::size_t>(x) * ys;
-      // A ring meets a column in one or two cells nearly always (a front
-      // spreading from one cell crosses each column at most twice while it
-      // meets no walls): the first cell, the second where there is one, else
-      // the first again, and a loop for the rest. The second index is
-      // computed without a condition (the lowest bit of the rest, or of the
-      // first's bit when nothing is left), so that no branch decides it.
-      std::uint64_t b = nextAt[x];
-      const int first = std::countr_zero(b);
-      b &= b - 1;
-      column[first] = d;
-      column[std::countr_zero(b | (std::uint64_t(b == 0) << first))] = d;
-      for (b &= b - 1; b; b &= b - 1) column[std::countr_zero(b)] = d;
-    }
-    active = grown;
-  }
-}
 
 void LevelBuilder_01::CalculateAndMarkObstacles() {
   LevelManager& lm = manager();
@@ -312,7 +105,7 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
     for (int lx = 0; lx < W; ++lx) {
       for (int ly = 0; ly < H; ly += 8) {
         const std::uint64_t mine = H - ly >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * (H - ly))) - 1;
-        std::uint64_t eight = eightBytes(placed, cells, static_cast<std::size_t>(lx) * H + ly) & mine;
+        std::uint64_t eight = generation::eightBytes(placed, cells, static_cast<std::size_t>(lx) * H + ly) & mine;
         for (; eight; eight &= eight - 1) {
           const int gx = sx + lx, gy = sy + ly + std::countr_zero(eight) / 8;
           if (touchesOtherArea(lm, gx, gy))

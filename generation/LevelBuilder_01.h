@@ -4,8 +4,8 @@
 // as main rooms (RoomScatter.cpp); join them by a Delaunay triangulation, a
 // spanning tree and extra loop edges (RoomGraph.cpp); cut hallways and collect
 // the rooms they cross (Hallways.cpp). Marking writes the grids
-// (LayoutMarking.cpp) and places entrance, exit and obstacles
-// (EntranceExitObstacles.cpp).
+// (LayoutMarking.cpp), finds the exit (ExitSearch.cpp) and places the
+// obstacles (EntranceExitObstacles.cpp).
 #include <cstdint>
 #include <memory>
 #include <vector>
