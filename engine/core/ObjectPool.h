@@ -28,4 +28,20 @@ void release(void* p, std::size_t size) noexcept;
 // False where the pool hands everything to the general heap (sanitizers).
 bool enabled();
 
+// An allocator for the small lists that scene objects keep (a transform's
+// children): lists up to kLargest bytes come from the pool.
+template <class T>
+struct Allocator {
+  using value_type = T;
+  Allocator() = default;
+  template <class U>
+  Allocator(const Allocator<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(pool::allocate(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { pool::release(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const Allocator<U>&) const {
+    return true;
+  }
+};
+
 }  // namespace eng::pool

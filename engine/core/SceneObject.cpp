@@ -26,7 +26,7 @@ const std::string* untagged() {
 
 }  // namespace
 
-SceneObject::SceneObject(Engine& engine, std::string name)
+SceneObject::SceneObject(Engine& engine, std::string&& name)
     : engine_(&engine), name_(std::move(name)), tag_(untagged()), transform_(*this) {}
 
 void SceneObject::setTag(std::string t) {

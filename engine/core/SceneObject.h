@@ -28,7 +28,7 @@ class SceneObject : public Object {
   // The tag of a new object.
   static constexpr const char* kUntagged = "Untagged";
 
-  SceneObject(Engine& engine, std::string name);
+  SceneObject(Engine& engine, std::string&& name);
   ~SceneObject() override;
 
   Engine& engine() const { return *engine_; }

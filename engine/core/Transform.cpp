@@ -23,8 +23,8 @@ Transform* walk(const Transform& t, std::string_view path) {
 }
 }  // namespace
 
-const std::vector<Transform*>& Transform::children() const {
-  static const std::vector<Transform*> kNone;
+const Transform::ChildList& Transform::children() const {
+  static const ChildList kNone;
   return branch_ ? branch_->children : kNone;
 }
 

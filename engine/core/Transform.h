@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ObjectPool.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
@@ -24,6 +25,9 @@ class SceneObject;
 
 class Transform {
  public:
+  // Its storage comes from the object pool, like the objects'.
+  using ChildList = std::vector<Transform*, pool::Allocator<Transform*>>;
+
   explicit Transform(SceneObject& owner) : owner_(&owner) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
@@ -78,7 +82,7 @@ class Transform {
   // the world placement is kept; otherwise the local values are kept. A parent
   // that would make a loop, or a destroyed one, is refused with a log line.
   void setParent(Transform* parent, bool worldPositionStays = true);
-  const std::vector<Transform*>& children() const;
+  const ChildList& children() const;
   int childCount() const { return static_cast<int>(children().size()); }
   Transform* child(int i) const { return children().at(static_cast<std::size_t>(i)); }
   int siblingIndex() const;
@@ -95,7 +99,9 @@ class Transform {
   // values while `stale` is false. Made when the first child is attached and
   // kept from then on (a reference to the child list stays valid).
   struct Branch {
-    std::vector<Transform*> children;
+    static void* operator new(std::size_t size) { return pool::allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { pool::release(p, size); }
+    ChildList children;
     Mat4 world;
     Quat rotation;
     Vec3 lossyScale;

@@ -77,6 +77,16 @@ TEST(ObjectPool, StorageCrossesThreadsAndOutlivesTheThreadThatTookIt) {
   EXPECT_TRUE(leftBehind.count(reused));
 }
 
+TEST(ObjectPool, ListsGrowFromThePoolPastItsLargestSizeAndBack) {
+  std::vector<std::uint64_t, eng::pool::Allocator<std::uint64_t>> list;
+  for (std::uint64_t i = 0; i < 1000; ++i) list.push_back(i * 7);  // past 512 bytes: the general heap
+  auto copy = list;
+  list.resize(10);
+  list.shrink_to_fit();  // back into the pool
+  for (std::uint64_t i = 0; i < 10; ++i) EXPECT_EQ(list[i], i * 7);
+  for (std::uint64_t i = 0; i < 1000; ++i) ASSERT_EQ(copy[i], i * 7);
+}
+
 TEST_F(CoreTest, RefsCopiedMovedAndAssignedAllReadNullOnceTheTargetGoes) {
   auto& obj = engine.createObject("Target");
   eng::Ref<eng::SceneObject> a = obj;
