@@ -248,7 +248,7 @@ int run(int argc, char** argv) {
     const double fit = perJob > 0 ? std::floor(memoryBudget * 1024.0 * 1024.0 * 1024.0 / perJob) : jobs;
     so.jobs = static_cast<int>(std::max(1.0, std::min<double>(jobs, fit)));
     if (so.jobs < jobs && stats->count("--jobs") > 0)
-      std::fprintf(stderr, "dungeon: running %d jobs, as many as the memory budget has room for\n", so.jobs);
+      std::fprintf(stderr, "dungeon: at most %d jobs fit in the memory budget\n", so.jobs);
     return dungeon::runStats(std::cout, settings, so) > 0 ? 1 : 0;
   }
 
