@@ -174,15 +174,30 @@ std::uint64_t standingCells(const TileType* kinds, const TileType* addon, int n,
     return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(lo - 1))),
                          _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(hi + 1))));
   };
-  for (; y + 16 <= n; y += 16) {
-    const __m128i k = bytes(kinds + y);
+  // Cells from..from + 16: their standing and entrance bits, low bit first.
+  auto group = [&](int from, std::uint64_t& entranceBits) {
+    const __m128i k = bytes(kinds + from);
     // Floor: 1 to 5 (rooms, centres, hallway), 8 and 9 (entrance, exit).
     __m128i stand = _mm_or_si128(within(k, 1, 5), within(k, 8, 9));
     // Obstacles: 10 and 11.
-    if (addon) stand = _mm_andnot_si128(within(bytes(addon + y), 10, 11), stand);
-    bits |= static_cast<std::uint64_t>(_mm_movemask_epi8(stand)) << y;
+    if (addon) stand = _mm_andnot_si128(within(bytes(addon + from), 10, 11), stand);
     const __m128i isEntrance = _mm_cmpeq_epi8(k, _mm_set1_epi8(static_cast<char>(TileType::Entrance)));
-    entrances |= static_cast<std::uint64_t>(_mm_movemask_epi8(isEntrance)) << y;
+    entranceBits = static_cast<std::uint64_t>(_mm_movemask_epi8(isEntrance));
+    return static_cast<std::uint64_t>(_mm_movemask_epi8(stand));
+  };
+  for (; y + 16 <= n; y += 16) {
+    std::uint64_t e = 0;
+    bits |= group(y, e) << y;
+    entrances |= e << y;
+  }
+  if (y < n && n >= 16) {
+    // The rest as the last sixteen cells, which overlap cells already taken;
+    // the overlap's bits are shifted out. Columns rarely fill whole groups.
+    const int from = n - 16, overlap = y - from;
+    std::uint64_t e = 0;
+    bits |= (group(from, e) >> overlap) << y;
+    entrances |= (e >> overlap) << y;
+    y = n;
   }
 #endif
   for (; y < n; ++y) {
@@ -192,6 +207,18 @@ std::uint64_t standingCells(const TileType* kinds, const TileType* addon, int n,
   }
   return bits;
 }
+
+// unreachedBareFloor's buffers, kept by each thread from one level to the
+// next (`dungeon stats` walks level after level); a large level's are given
+// back when its walk ends.
+struct BareWalkBuffers {
+  std::vector<std::uint64_t> free, reach;
+  std::vector<char> marked;
+  static constexpr std::size_t kKeptWords = 1 << 14;
+  void trim() {
+    if (free.capacity() > kKeptWords) *this = BareWalkBuffers();
+  }
+};
 
 }  // namespace
 
@@ -203,27 +230,25 @@ int unreachedBareFloor(const LevelManager& lm) {
   const auto total = static_cast<std::size_t>(xs) * static_cast<std::size_t>(words);
   const TileType* kind = lm.levelGrid.data();
   const TileType* addon = marks ? lm.levelAddonGrid.data() : nullptr;
-  // The cells in storage order, 64 to a word, then cut into columns.
-  const std::size_t cells = static_cast<std::size_t>(xs) * static_cast<std::size_t>(ys);
-  std::vector<std::uint64_t> stored((cells + 63) / 64 + 1, 0);
+  thread_local BareWalkBuffers buffers;
+  struct Trim {
+    BareWalkBuffers& b;
+    ~Trim() { b.trim(); }
+  } trim{buffers};
+  std::vector<std::uint64_t>& free = buffers.free;
+  std::vector<std::uint64_t>& reach = buffers.reach;
+  // The cells column by column, straight into the column words.
+  free.resize(total);
   std::ptrdiff_t entrance = -1;  // the first Entrance cell in storage order
-  for (std::size_t i = 0; i < cells; i += 64) {
-    const int n = static_cast<int>(std::min<std::size_t>(64, cells - i));
-    std::uint64_t entrances = 0;
-    stored[i / 64] = standingCells(kind + i, addon ? addon + i : nullptr, n, entrances);
-    if (entrance < 0 && entrances) entrance = static_cast<std::ptrdiff_t>(i) + std::countr_zero(entrances);
-  }
   int floorCells = 0;
-  for (std::uint64_t v : stored) floorCells += std::popcount(v);
-  std::vector<std::uint64_t> free(total, 0), reach(total, 0);
   for (int x = 0; x < xs; ++x)
     for (int w = 0; w < words; ++w) {
       const std::size_t from = static_cast<std::size_t>(x) * static_cast<std::size_t>(ys) + 64 * w;
-      const int n = std::min(ys - 64 * w, 64);
-      const unsigned shift = from % 64;
-      std::uint64_t v = stored[from / 64] >> shift;
-      if (shift) v |= stored[from / 64 + 1] << (64 - shift);
-      free[static_cast<std::size_t>(x) * words + w] = n == 64 ? v : v & ((std::uint64_t(1) << n) - 1);
+      std::uint64_t entrances = 0;
+      const std::uint64_t v = standingCells(kind + from, addon ? addon + from : nullptr, std::min(ys - 64 * w, 64), entrances);
+      free[static_cast<std::size_t>(x) * words + w] = v;
+      floorCells += std::popcount(v);
+      if (entrance < 0 && entrances) entrance = static_cast<std::ptrdiff_t>(from) + std::countr_zero(entrances);
     }
   if (entrance < 0) return floorCells;
   const int ex = static_cast<int>(entrance / ys), ey = static_cast<int>(entrance % ys);
@@ -234,8 +259,10 @@ int unreachedBareFloor(const LevelManager& lm) {
   // A column whose reach grew marks its neighbours; sweeps to and fro take
   // the marked columns (a way running along x goes in one sweep) until no
   // column grows.
+  reach.assign(total, 0);
   reach[startWord] = startBit;
-  std::vector<char> marked(static_cast<std::size_t>(xs), 0);
+  std::vector<char>& marked = buffers.marked;
+  marked.assign(static_cast<std::size_t>(xs), 0);
   auto relax = [&](int x, bool force) {
     std::uint64_t* r = &reach[static_cast<std::size_t>(x) * words];
     const std::uint64_t* f = &free[static_cast<std::size_t>(x) * words];

@@ -108,7 +108,7 @@ TEST_F(Walking, TheBareCountAgreesWithTheWalk) {
   struct Size {
     int xs, ys;
   };
-  for (const Size size : {Size{1, 1}, Size{9, 7}, Size{40, 41}, Size{5, 64}, Size{6, 65}, Size{30, 130}, Size{70, 3}})
+  for (const Size size : {Size{1, 1}, Size{9, 7}, Size{40, 41}, Size{5, 64}, Size{6, 65}, Size{30, 130}, Size{4, 83}, Size{70, 3}})
     for (const float density : {0.45f, 0.6f, 0.75f, 0.95f})
       for (int round = 0; round < 4; ++round) {
         grid(size.xs, size.ys);
