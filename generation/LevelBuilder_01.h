@@ -151,8 +151,9 @@ class LevelBuilder_01 : public LBuilder {
     std::vector<int> firstOf;
   } graphBuffers_;                // reused by CreateDelauneyTriangulation
   struct TreeBuffers {
-    std::vector<EdgeNode> candidates, keptOld, joined, rest;
-  } treeBuffers_;                 // reused by CreateExtendedMinimumSpanningTree
+    std::vector<EdgeNode> candidates, keptOld, joined, rest, sorted;
+    std::vector<std::uint64_t> keys;
+  } treeBuffers_;                 // reused by CreateExtendedMinimumSpanningTree and SortEdges
   struct ObstacleBuffers {
     std::vector<Coord> protectedTiles;
     std::vector<std::pair<int, Coord>> dropped;

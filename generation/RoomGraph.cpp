@@ -104,7 +104,33 @@ struct EdgeOrder {
 };
 }  // namespace
 
-void LevelBuilder_01::SortEdges() { std::stable_sort(edges.begin(), edges.end(), EdgeOrder{*this}); }
+void LevelBuilder_01::SortEdges() {
+  // EdgeOrder's stable sort, through keys that are all different and so
+  // give the same order unstably: the group (a connected end or not), the
+  // length as its bit pattern (non-negative floats order as their bits) and
+  // the edge's position. The ends of an edge are looked up once, not at each
+  // comparison, and no merge buffer is allocated at every sort.
+  std::vector<std::uint64_t>& keys = treeBuffers_.keys;
+  std::vector<EdgeNode>& sorted = treeBuffers_.sorted;
+  const std::size_t n = edges.size();
+  keys.resize(n);
+  bool plain = n < (std::size_t(1) << 31);
+  const EdgeOrder order{*this};
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &edges[i].length, 4);
+    plain &= bits <= 0x7f800000u;  // from +0 to +infinity: no sign, no NaN
+    keys[i] = (std::uint64_t(!order.touchesTree(edges[i])) << 63) | (std::uint64_t(bits) << 31) | i;
+  }
+  if (!plain) {
+    std::stable_sort(edges.begin(), edges.end(), order);
+    return;
+  }
+  std::sort(keys.begin(), keys.end());
+  sorted.resize(n);
+  for (std::size_t i = 0; i < n; ++i) sorted[i] = edges[keys[i] & 0x7fffffffu];
+  edges.swap(sorted);
+}
 
 void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
   auto connected = [&](int v) { return roomAt(v).connected; };
