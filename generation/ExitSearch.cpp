@@ -52,9 +52,16 @@ bool LevelBuilder_01::FindExitTile() {
     queue.clear();
   }
 
-  std::vector<int> order = connectedRooms;
-  std::sort(order.begin(), order.end());
-  for (int r : order) {
+  // The rooms by index. The hallway stage lists them so already; only a
+  // list set by hand needs the sorted copy.
+  std::vector<int> sortedCopy;
+  const std::vector<int>* order = &connectedRooms;
+  if (!std::is_sorted(connectedRooms.begin(), connectedRooms.end())) {
+    sortedCopy = connectedRooms;
+    std::sort(sortedCopy.begin(), sortedCopy.end());
+    order = &sortedCopy;
+  }
+  for (int r : *order) {
     if (r == entranceRoomIndex) continue;
     const Coord c = roomCentre(roomAt(r));
     // Rooms left overlapping can share their centre with the entrance room;

@@ -41,9 +41,12 @@ void LevelBuilder_01::MarkLevelLayout() {
   }
   if (!failure_) CalculateAndMarkObstacles();
 
-  lastHallways_ = hallwayList;
-  lastConnectedRooms_ = connectedRooms;
-  lastMainRoomIDs_ = mainRoomIDs;
+  // The lists move to what the last layout leaves for tools (ResetVariables
+  // empties them next, so nothing needs a copy); the old ones come back
+  // empty with their storage for the next level.
+  lastHallways_.swap(hallwayList);
+  lastConnectedRooms_.swap(connectedRooms);
+  lastMainRoomIDs_.swap(mainRoomIDs);
   DestroyRoomColliderObjects();
   DestroyHallwayColliders();
   ResetVariables();

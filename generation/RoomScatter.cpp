@@ -321,10 +321,18 @@ void LevelBuilder_01::MoveRoomCollidersApart() {
     }
   }
   // The markers follow their rooms (nothing reads them during separation).
+  // Their world positions go through the builder's inverse placement, made
+  // once here instead of once per marker as setPosition would; a marker
+  // whose parent is not the builder (moved by a caller) takes setPosition.
+  const eng::Mat4 toBuilder = transform().worldToLocal();
   for (int a = 0; a < n; ++a) {
     const Room& r = roomAt(a);
-    roomColliders[static_cast<std::size_t>(a)]->transform().setPosition(
-        {static_cast<float>(r.position.x), static_cast<float>(r.position.y), 0.0f});
+    eng::Transform& marker = roomColliders[static_cast<std::size_t>(a)]->transform();
+    const eng::Vec3 world{static_cast<float>(r.position.x), static_cast<float>(r.position.y), 0.0f};
+    if (marker.parent() == &transform())
+      marker.setLocalPosition(toBuilder.transformPoint(world));
+    else
+      marker.setPosition(world);
   }
   separationPasses_ = pass;
   separationMoved_ = moved;
