@@ -198,8 +198,24 @@ TEST_F(StageFixture, SeparationLogLine) {
   EXPECT_LT(builder->roomList[0].position.x, builder->roomList[1].position.x);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].rfind("False -- Count:", 0), 0u);
-  // The markers follow the rooms.
+  // The markers follow the rooms, and carry their names.
   EXPECT_EQ(builder->roomColliders[1]->transform().position().x, float(builder->roomList[1].position.x));
+  EXPECT_EQ(builder->roomColliders[1]->sceneObject().name(), "Room_1 _ColliderGO");
+
+  // Under a builder placed away from the origin, turned and scaled, the
+  // markers still end at their rooms' cells in world space.
+  builder->transform().setLocalPosition({5, -3, 2});
+  builder->transform().setLocalRotation(eng::Quat::euler({0, 0, 90}));
+  builder->transform().setLocalScale({2, 2, 2});
+  setRooms({Room(0, {0, 0}, 4, 4, false), Room(1, {1, 0}, 4, 4, false), Room(12, {2, 1}, 3, 3, false)});
+  builder->MoveRoomCollidersApart();
+  for (std::size_t i = 0; i < 3; ++i) {
+    const eng::Vec3 p = builder->roomColliders[i]->transform().position();
+    EXPECT_NEAR(p.x, float(builder->roomList[i].position.x), 1e-4f) << i;
+    EXPECT_NEAR(p.y, float(builder->roomList[i].position.y), 1e-4f) << i;
+    EXPECT_NEAR(p.z, 0.0f, 1e-4f) << i;
+  }
+  EXPECT_EQ(builder->roomColliders[2]->sceneObject().name(), "Room_12 _ColliderGO");
 }
 
 TEST_F(StageFixture, IndexedSeparationMatchesThePlainLoop) {
