@@ -38,6 +38,8 @@ void FollowCameraRig::snap() {
   if (!findTarget()) return;
   followed_ = target->transform().position();
   yaw_ = headingOf(target->transform(), yaw_);
+  lastHeading_ = yaw_;
+  spinShare_ = 1;
   placed_ = true;
   place();
 }
@@ -54,11 +56,26 @@ void FollowCameraRig::lateUpdate() {
   const Transform& t = target->transform();
   const float follow = std::isfinite(moveSpeed) && moveSpeed > 0 ? 1 - std::exp(-moveSpeed * dt) : 1.0f;
   followed_ = lerp(followed_, t.position(), follow);
+  const float heading = headingOf(t, yaw_);
+  const float spin = spinShare(heading, dt);
   if (std::isfinite(turnSpeed) && turnSpeed > 0) {
-    const float share = std::min(1.0f, turnSpeed * dt);
-    yaw_ += shortestTurn(yaw_, headingOf(t, yaw_)) * share;
+    const float off = shortestTurn(yaw_, heading);
+    float share = std::min(1.0f, turnSpeed * dt) * spin;
+    if (awayLimit > 45) share *= std::clamp((awayLimit - std::abs(off)) / 45.0f, 0.0f, 1.0f);
+    yaw_ += off * share;
   }
   place();
+}
+
+float FollowCameraRig::spinShare(float heading, float dt) {
+  const float turned = std::abs(shortestTurn(lastHeading_, heading));
+  lastHeading_ = heading;
+  if (!(spinTurnLimit > 0) || !(dt > 0)) return spinShare_ = 1;
+  const float wanted = std::clamp((spinTurnLimit - turned / dt) / (0.25f * spinTurnLimit), 0.0f, 1.0f);
+  // Stops within about a tenth of a second, comes back within about one.
+  const float react = wanted < spinShare_ ? 0.1f : 1.0f;
+  spinShare_ += (wanted - spinShare_) * std::min(1.0f, dt / react);
+  return spinShare_;
 }
 
 void FollowCameraRig::place() {

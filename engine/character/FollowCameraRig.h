@@ -6,6 +6,16 @@
 // leaves the rig's heading alone). The turn speed may be changed at any
 // time (an aiming character stops the swing by setting it to 0).
 //
+// Two things hold the swing back, because a character steered relative to
+// the camera turns toward the stick, and a camera that swung round with it
+// would turn the stick's direction too: the character would spin on the
+// spot (stick pushed back) or run in a tight circle (stick to the side).
+// While the target turns faster than `spinTurnLimit` the swing stops (it
+// comes back over about a second once the turn slows); and a target that
+// faces back toward the camera, more than `awayLimit` degrees from the
+// rig's heading, is not swung after at all, so that it runs toward the
+// camera, seen from the front, until it heads away again.
+//
 // The camera looks at a pivot `height` above the target from `distance`
 // behind it, `pitch` degrees down. With avoidWalls, a wall between the
 // pivot and the camera pulls the camera in front of it.
@@ -29,6 +39,10 @@ class FollowCameraRig : public Behaviour {
   // target's facing agree.
   float sideOffset = 0;
   bool avoidWalls = true;
+  // Degrees a second; full swing up to three quarters of it. 0: no limit.
+  float spinTurnLimit = 90;
+  // Degrees off the rig's heading; the swing fades out over the last 45.
+  float awayLimit = 135;
 
   void setTurnSpeed(float speed) { turnSpeed = speed; }
   // Degrees about the vertical the rig faces now.
@@ -43,8 +57,13 @@ class FollowCameraRig : public Behaviour {
   void place();
   bool findTarget();
 
+  // How much of the swing to apply now (0 to 1), after the spin limit.
+  float spinShare(float heading, float dt);
+
   Vec3 followed_;
   float yaw_ = 0;
+  float lastHeading_ = 0;
+  float spinShare_ = 1;
   bool placed_ = false;
 };
 

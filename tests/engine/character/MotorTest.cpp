@@ -3,6 +3,7 @@
 // navigation mesh) and the follow-camera rig.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -234,12 +235,74 @@ TEST(FollowCameraRig, SwingsBehindTheTargetAtItsTurnSpeedAndNotAtZero) {
     EXPECT_NEAR(rig.yaw(), 0, 1e-4f);
     EXPECT_NEAR(cam.transform().position().z, -rig.distance * std::cos(rig.pitch / 57.29578f), 1e-3f);
     rig.setTurnSpeed(c.turnSpeed);
+    rig.spinTurnLimit = 0;  // the target's quarter turn comes in one frame
     target.transform().setEulerAngles({0, 90, 0});
     engine.runFrames(30);
     EXPECT_NEAR(rig.yaw(), c.yawAfterHalfASecond, 0.01f);
     // The camera looks along the rig's heading, toward the target.
     const Vec3 toTarget = target.transform().position() + Vec3{0, rig.height, 0} - cam.transform().position();
     EXPECT_GT(dot(toTarget.normalized(), cam.transform().forward()), 0.999f);
+  }
+}
+
+// Steers the motor with a stick relative to the camera, as the player's
+// controls do: the camera's heading at each step decides the direction.
+class StickDriver : public Behaviour {
+ public:
+  Ref<SceneObject> camera;
+  float right = 0, up = 0;
+  void fixedUpdate() override {
+    auto* m = sceneObject().getComponent<CharacterMotor>();
+    if (!m || !camera) return;
+    const Transform& c = camera->transform();
+    const Vec3 f = Vec3{c.forward().x, 0, c.forward().z}.normalized();
+    const Vec3 r = Vec3{c.right().x, 0, c.right().z}.normalized();
+    m->move(f * up + r * right, false, false);
+  }
+};
+
+// The stick pushed back or to the side of a camera that swings behind the
+// character's facing at the turn speed the player's controller sets: the
+// character gets somewhere instead of spinning on the spot with the camera.
+TEST_F(MotorFixture, AStickPushedBackOrAsideMovesTheCharacterInsteadOfSpinningTheCamera) {
+  struct Case {
+    const char* name;
+    float right, up;
+    float leastTravel;  // from the start, after three seconds
+  } cases[] = {
+      {"back: runs toward the camera", 0, -1, 8},
+      {"aside: a wide curve, not a circle on the spot", 1, 0, 3},
+  };
+  SceneObject& cam = engine.createObject("Camera");
+  auto& rig = cam.addComponent<FollowCameraRig>();
+  rig.target = &character;
+  rig.avoidWalls = false;
+  rig.setTurnSpeed(5);
+  driver->setEnabled(false);
+  auto& stick = character.addComponent<StickDriver>();
+  stick.camera = &cam;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stick.right = stick.up = 0;
+    character.transform().setPositionAndRotation({0, 0, 0}, Quat::euler(0, 0, 0));
+    rig.snap();
+    run(0.5f);
+    const Vec3 start = at();
+    const float startYaw = rig.yaw();
+    stick.right = c.right;
+    stick.up = c.up;
+    float fastestSwing = 0, lastYaw = rig.yaw();
+    for (int i = 0; i < 180; ++i) {
+      engine.runFrames(1);
+      float d = std::fmod(rig.yaw() - lastYaw + 540.0f, 360.0f) - 180.0f;
+      fastestSwing = std::max(fastestSwing, std::abs(d) * 60);
+      lastYaw = rig.yaw();
+    }
+    EXPECT_GT(distance(at(), start), c.leastTravel);
+    EXPECT_LT(fastestSwing, 2 * rig.spinTurnLimit) << "degrees a second";
+    if (c.up < 0) {  // the camera held its heading, looking at the character's front
+      EXPECT_NEAR(std::fmod(rig.yaw() - startYaw + 540.0f, 360.0f) - 180.0f, 0, 30);
+    }
   }
 }
 
