@@ -246,8 +246,9 @@ void LevelBuilder_01::placeObstacles(int roomSizeX, int roomSizeY, const std::ve
   for (int x = 0; x < roomSizeX; ++x)
     for (int y = 0; y < roomSizeY; ++y) cells[static_cast<std::size_t>(x * roomSizeY + y)] = {x, y};
   const int shuffleSeed = eng::random().range(0, kShuffleSeedBound);
-  Utility::ShuffleArray(cells, shuffleSeed);
-  shuffledTileCoords.swapIn(cells);  // no copy: the next room refills the old storage
+  // Shuffled as the tries take the cells: they take about a quarter. No
+  // copy either: the next room refills the old storage.
+  shuffledTileCoords.swapInShuffled(cells, shuffleSeed);
   if (n < 1) return;
 
   // Each try puts an obstacle on the next shuffled cell and keeps it when the

@@ -34,20 +34,25 @@ inline std::uint32_t remainder(std::uint32_t x, std::uint32_t d) {
   return static_cast<std::uint32_t>((static_cast<unsigned __int128>(fraction) * d) >> 64);
 }
 
+// Step i of ShuffleArray over array[0, n): swaps i with a draw in [i, n).
+// After steps 0 .. i, array[0 .. i] hold their final values.
+template <class T>
+void ShuffleStep(T* array, int i, int n, eng::Random& rng) {
+  // rng.range(i, n), the remainder by a multiplication where the span has
+  // one in the table: a division each swap waits for would take most of
+  // the shuffle's time.
+  const auto span = static_cast<std::uint32_t>(n - i);
+  const int r = span <= kShuffleSpans ? i + static_cast<int>(remainder(rng.next(), span)) : rng.range(i, n);
+  std::swap(array[r], array[i]);
+}
+
 // Shuffles in place with a private generator seeded with `seed`; the global
 // generator is not touched. For i = 0 .. n-2 swaps i with a draw in [i, n).
 template <class T>
 std::vector<T>& ShuffleArray(std::vector<T>& array, int seed) {
   eng::Random rng(seed);
   const int n = static_cast<int>(array.size());
-  for (int i = 0; i + 1 < n; ++i) {
-    // rng.range(i, n), the remainder by a multiplication where the span has
-    // one in the table: a division each swap waits for would take most of
-    // the shuffle's time.
-    const auto span = static_cast<std::uint32_t>(n - i);
-    const int r = span <= kShuffleSpans ? i + static_cast<int>(remainder(rng.next(), span)) : rng.range(i, n);
-    std::swap(array[static_cast<std::size_t>(r)], array[static_cast<std::size_t>(i)]);
-  }
+  for (int i = 0; i + 1 < n; ++i) ShuffleStep(array.data(), i, n, rng);
   return array;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "generation/Coord.h"
+#include "generation/CyclicQueue.h"
 #include "generation/EdgeNode.h"
 #include "generation/Grid.h"
 #include "generation/Room.h"
@@ -93,6 +94,31 @@ TEST(ShuffleArray, SwapsWithTheGeneratorsRangeDraws) {
   for (std::uint32_t d = 1; d <= Utility::kShuffleSpans; ++d)
     for (std::uint32_t x : {0u, 1u, d - 1, d, d + 1, 0x7fffffffu, 0xfffffffeu, 0xffffffffu, rng.next(), rng.next()})
       ASSERT_EQ(Utility::remainder(x, d), x % d) << x << " % " << d;
+}
+
+// A queue shuffled as it is read shows the shuffled order: from the front
+// round and again, from the back before anything was taken, and after a
+// refill with other elements that are not shuffled.
+TEST(CyclicQueue, ShuffledAsReadGivesTheShuffledOrder) {
+  for (int n : {1, 2, 5, 64, 300}) {
+    std::vector<int> shuffled(static_cast<std::size_t>(n));
+    std::iota(shuffled.begin(), shuffled.end(), 0);
+    std::vector<int> items = shuffled;
+    Utility::ShuffleArray(shuffled, 11 + n);
+    CyclicQueue<int> queue;
+    queue.swapInShuffled(items, 11 + n);
+    EXPECT_EQ(queue.back(), shuffled.back()) << n;
+    for (int k = 0; k < 2 * n + 1; ++k) {
+      ASSERT_EQ(queue.front(), shuffled[static_cast<std::size_t>(k % n)]) << n << " at " << k;
+      ASSERT_EQ(queue.next(), shuffled[static_cast<std::size_t>(k % n)]) << n << " at " << k;
+      ASSERT_EQ(queue.back(), shuffled[static_cast<std::size_t>(k % n)]) << n << " at " << k;
+    }
+    std::vector<int> plain{7, 8, 9};
+    queue.swapIn(plain);
+    EXPECT_EQ(queue.next(), 7);
+    EXPECT_EQ(queue.back(), 7);
+    EXPECT_EQ(queue.front(), 8);
+  }
 }
 
 // Storage is reused, grown, copied and moved; every cell reads its fill,
