@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/menu/PauseMenu.h"
 #include "engine/render/MeshRenderer.h"
 
 void LeverLogic::awake() {
@@ -13,7 +14,8 @@ void LeverLogic::awake() {
 }
 
 void LeverLogic::lateUpdate() {
-  if (!canActivate) return;
+  // E pulls the lever only in play, not while the game stands paused.
+  if (!canActivate || eng::menu::pauseMenuOpen(sceneObject().engine())) return;
   const auto* input = sceneObject().engine().system<eng::InputSystem>();
   if (input && input->keyUp(eng::Key::E)) Activate();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/menu/PauseMenu.h"
 #include "engine/ui/Gui.h"
 #include "play/LeverLogic.h"
 
@@ -21,7 +22,7 @@ bool UseButton::anyReady() const {
 
 void UseButton::onGUI() {
   auto* input = sceneObject().engine().system<eng::InputSystem>();
-  if (!input || !anyReady()) return;
+  if (!input || !anyReady() || eng::menu::pauseMenuOpen(sceneObject().engine())) return;
   if (eng::gui::button(rectOn(input->screenSize()), "Use (E)")) {
     // Both apply at the next roll: E reads pressed and released in that frame.
     input->pressKey(eng::Key::E);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/menu/PauseMenu.h"
 #include "engine/ui/Gui.h"
 #include "play/PlayerVitals.h"
 #include "scenes/RunProgress.h"
@@ -28,6 +29,8 @@ std::string RunHud::depthLine() const {
 
 void RunHud::onGUI() {
   using eng::Rect;
+  // The pause menu's panel covers the corner the lines are drawn in.
+  if (eng::menu::pauseMenuOpen(eng::engine())) return;
   eng::gui::box(Rect(12, 12, 230, 84));
   eng::gui::label(Rect(24, 18, 210, 22), healthLine());
   eng::gui::label(Rect(24, 42, 210, 22), robotsLine());

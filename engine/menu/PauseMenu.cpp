@@ -29,6 +29,12 @@ void focus(SceneObject* o) {
 
 }  // namespace
 
+bool pauseMenuOpen(const Engine& engine) {
+  for (const PauseMenu* m : engine.findObjectsOfType<PauseMenu>())
+    if (m->isOpen()) return true;
+  return false;
+}
+
 void PauseMenu::start() {
   if (EventSystem* es = ownEvents.get()) es->sendNavigationEvents = false;
   show(menu, false);

@@ -83,4 +83,8 @@ struct PauseMenuParts {
 // save and load slots, all wired to the PauseMenu on the canvas.
 PauseMenuParts buildPauseMenu(Engine& engine);
 
+// Whether a pause menu of the running scene is open: what draws or acts on
+// the game itself (heads-up lines, a use prompt) waits while it is.
+bool pauseMenuOpen(const Engine& engine);
+
 }  // namespace eng::menu

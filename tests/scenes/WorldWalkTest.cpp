@@ -17,6 +17,7 @@
 #include "content/GameScenes.h"
 #include "engine/anim/Animator.h"
 #include "engine/math/Quat.h"
+#include "engine/menu/PauseMenu.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/character/FollowCameraRig.h"
@@ -296,6 +297,39 @@ TEST_P(WorldButtons, TheUseAndPauseButtonsTakeTheirPressesAndNoShotFires) {
 
   EXPECT_EQ(shooter->shotsFired(), 0);
   EXPECT_GT(std::abs(eng::dot(player().transform().rotation(), facing)), 0.9999f) << "the soldier did not turn";
+}
+
+// While the pause menu is open the game stands still: the use button is
+// gone (a press where it was does nothing), E leaves the lever alone; once
+// resumed, both work again.
+TEST_P(WorldButtons, WhilePausedNeitherTheUseButtonNorEPullsTheLever) {
+  engine.scenes().loadScene("Temple");
+  runSeconds(1);
+  auto* lever = engine.findObjectOfType<LeverLogic>();
+  auto* use = engine.findObjectOfType<UseButton>();
+  auto* pause = engine.findObjectOfType<eng::menu::PauseMenu>();
+  ASSERT_NE(lever, nullptr);
+  ASSERT_NE(use, nullptr);
+  ASSERT_NE(pause, nullptr);
+  const Vec3 at = lever->transform().position();
+  player().transform().setPositionAndRotation({at.x - 1.5f, at.y, at.z - 1.2f}, Quat::euler(0, 0, 0));
+  run(5);
+  ASSERT_TRUE(use->anyReady());
+
+  tapKey(eng::Key::Escape);
+  ASSERT_TRUE(pause->isOpen());
+  const eng::Rect r = use->rectOn(input.screenSize());  // top-left origin
+  tap({r.center().x, input.screenSize().y - r.center().y});
+  tapKey(eng::Key::E);
+  run(2);
+  EXPECT_FALSE(lever->finish) << "pulled while paused";
+  EXPECT_TRUE(pause->isOpen());
+
+  pause->Resume();
+  run(2);
+  tap({r.center().x, input.screenSize().y - r.center().y});
+  run();
+  EXPECT_TRUE(lever->finish) << "the use button pulls it once the game runs";
 }
 
 INSTANTIATE_TEST_SUITE_P(Temple, WorldButtons, testing::Bool(),
