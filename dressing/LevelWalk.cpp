@@ -256,11 +256,35 @@ int unreachedBareFloor(const LevelManager& lm) {
   const std::size_t startWord = static_cast<std::size_t>(ex) * words + ey / 64;
   if (!(free[startWord] & startBit)) return floorCells;  // an obstacle on the entrance
 
+  reach.assign(total, 0);
+  reach[startWord] = startBit;
+  if (words == 1 && xs <= 64) {
+    // A column to a word and the columns to look at as the bits of a word:
+    // the lowest marked column is taken in turn, and one whose reach grew
+    // marks its neighbours. The reach ends the same in any order, and no
+    // sweep runs over columns that are not marked.
+    std::uint64_t* r = reach.data();
+    const std::uint64_t* f = free.data();
+    const std::uint64_t columns = xs == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << xs) - 1;
+    auto besides = [&](int x) { return ((std::uint64_t(1) << x) << 1 | (std::uint64_t(1) << x) >> 1) & columns; };
+    fillColumn(f + ex, r + ex, 1);
+    for (std::uint64_t todo = besides(ex); todo;) {
+      const int x = std::countr_zero(todo);
+      todo &= todo - 1;
+      const std::uint64_t near = (x > 0 ? r[x - 1] : 0) | (x < xs - 1 ? r[x + 1] : 0);
+      const std::uint64_t seeds = r[x] | (near & f[x]);
+      if (seeds == r[x]) continue;
+      r[x] = seeds;
+      fillColumn(f + x, r + x, 1);
+      todo |= besides(x);
+    }
+    int reached = 0;
+    for (std::size_t x = 0; x < total; ++x) reached += std::popcount(r[x]);
+    return floorCells - reached;
+  }
   // A column whose reach grew marks its neighbours; sweeps to and fro take
   // the marked columns (a way running along x goes in one sweep) until no
   // column grows.
-  reach.assign(total, 0);
-  reach[startWord] = startBit;
   std::vector<char>& marked = buffers.marked;
   marked.assign(static_cast<std::size_t>(xs), 0);
   auto relax = [&](int x, bool force) {
