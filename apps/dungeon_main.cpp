@@ -242,6 +242,7 @@ int run(int argc, char** argv) {
     dungeon::MemoryOptions memory;
     memory.output = dungeon::OutputKind::Stats;
     memory.dressed = so.theme != nullptr;
+    memory.rootOnlyCopies = true;
     if (!fitsMemory(settings, memory, memoryBudget)) return kBadInput;
     // Every job holds a level: as many jobs as the budget has room for.
     const double perJob = dungeon::estimateMemory(settings, memory).bytes;
@@ -309,6 +310,7 @@ int run(int argc, char** argv) {
                                      : dungeon::OutputKind::Ascii;
   memory.dressed = !themeArg.empty();
   memory.listObjects = listObjects;
+  memory.rootOnlyCopies = true;
   memory.cellPixels = cellPixels;
   if (!fitsMemory(settings, memory, memoryBudget)) return kBadInput;
 
@@ -326,6 +328,8 @@ int run(int argc, char** argv) {
 
   dungeon::LevelRun run;
   run.setTheme(theme);
+  // Every output of `generate` is read from the grids and the spawn records.
+  run.setListingOnly(true);
   dungeon::RunResult result = run.generate(settings, static_cast<std::int32_t>(seed), maxAttempts);
   for (const auto& line : run.logLines()) std::fprintf(stderr, "%s\n", line.c_str());
   if (!result.ok) {

@@ -45,8 +45,18 @@ class SpawnRecorder {
   const std::vector<SpawnRecord>& records() const { return records_; }
   void clear() { records_.clear(); }
 
+  // On, the drawing pass spawns root-only copies of the templates
+  // (TemplateLibrary::instantiateRootOnly) while this recorder is installed:
+  // for a level that is only listed from these records, never shown,
+  // collided with or walked, where the copies' meshes, colliders and child
+  // objects would be most of the memory and none of the answer. The records
+  // (name, placement, static flag, stamp) come out the same. Off by default.
+  void setRootOnlyCopies(bool on) { rootOnlyCopies_ = on; }
+  bool rootOnlyCopies() const { return rootOnlyCopies_; }
+
  private:
   std::vector<SpawnRecord> records_;
+  bool rootOnlyCopies_ = false;
 };
 
 }  // namespace dressing

@@ -86,8 +86,14 @@ eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const Quar
   // when it is given the library.
   dressing::ThemeIndex* index = s.indexFor(levelTheme.get());
   const eng::TemplateLibrary::Template* prefab = index ? index->prefab(goNode) : nullptr;
-  eng::SceneObject* copy =
-      prefab ? eng::templates().instantiate(*prefab) : eng::templates().instantiate(*goNode.tilePrefab);
+  dressing::SpawnRecorder* recorder = dressing::SpawnRecorder::active();
+  eng::SceneObject* copy = nullptr;
+  if (!prefab)
+    copy = eng::templates().instantiate(*goNode.tilePrefab);
+  else if (recorder && recorder->rootOnlyCopies())
+    copy = eng::templates().instantiateRootOnly(*prefab);
+  else
+    copy = eng::templates().instantiate(*prefab);
   if (!copy) return nullptr;
 
   const Offsets o = offsetsOf(goNode);
@@ -131,7 +137,7 @@ eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const Quar
     const std::int32_t room = roomGrid.inside(gridX, gridY) ? roomGrid(gridX, gridY) : -1;
     copy->addComponent<TileObject>(Coord(gridX, gridY), room);
   }
-  if (dressing::SpawnRecorder* recorder = dressing::SpawnRecorder::active())
+  if (recorder)
     recorder->add(*copy, s.depth > 0 ? s.rootNode : -1, Coord(gridX, gridY));
   return copy;
 }

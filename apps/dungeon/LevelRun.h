@@ -57,6 +57,14 @@ class LevelRun {
   // leaves the level undressed. A dressed generation runs frames until the
   // level manager announces the finished level.
   void setTheme(std::shared_ptr<const LevelTheme> theme) { theme_ = std::move(theme); }
+  // On, the level is only listed from its spawn records (spawns(): the
+  // JSON, ASCII and PNG outputs, the walk over the spawned pieces), so the
+  // drawing pass places root-only copies of the templates, without their
+  // meshes, colliders and child objects: a dressed level of thousands of
+  // rooms then takes a fraction of the memory. The records are the same.
+  // Off (the default) for anything that reads the copies themselves, such as
+  // a navigation mesh built from their colliders.
+  void setListingOnly(bool on) { recorder_.setRootOnlyCopies(on); }
 
   // Generates one level; stops after maxAttempts failed attempts.
   RunResult generate(const GenerationSettings& settings, std::int32_t seed, int maxAttempts);

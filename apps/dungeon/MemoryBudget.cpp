@@ -21,6 +21,10 @@ constexpr double kBytesPerCellStats = 42;
 // A template copy with its components and its record (about 630 bytes on the
 // greybox themes), and its line in the object list.
 constexpr double kBytesPerObject = 650;
+// A root-only copy (a level that is only listed): the scene object, its
+// record and its lines in the engine's and the parent's object lists, with
+// the lists' spare room (about 360 bytes at 5000 default rooms).
+constexpr double kBytesPerRootOnlyObject = 420;
 constexpr double kBytesPerListedObject = 220;
 // Floors, walls and pillars per room cell; per hallway cell, with walls on
 // both sides and the hallway doors.
@@ -61,7 +65,8 @@ MemoryEstimate estimateMemory(const GenerationSettings& s, const MemoryOptions& 
     // every square root of the rooms, the spanning tree's length.
     const double hallwayCells = 1.6 * std::sqrt(rooms) * radius;
     e.objects = kObjectsPerRoomCell * roomArea + kObjectsPerHallwayCell * hallwayCells;
-    bytes += e.objects * (kBytesPerObject + (o.listObjects ? kBytesPerListedObject : 0));
+    bytes += e.objects * ((o.rootOnlyCopies ? kBytesPerRootOnlyObject : kBytesPerObject) +
+                          (o.listObjects ? kBytesPerListedObject : 0));
     if (o.navMesh) bytes += kNavFixedBytes + e.objects * kNavBytesPerObject + e.cells * kNavBytesPerCell;
   }
   if (o.output == OutputKind::Png) bytes += e.cells * o.cellPixels * o.cellPixels * kBytesPerPixel;

@@ -26,6 +26,7 @@ struct MemoryOptions {
   OutputKind output = OutputKind::Ascii;
   bool dressed = false;
   bool listObjects = false;  // JSON with every object listed
+  bool rootOnlyCopies = false;  // dressed: the level is only listed (LevelRun::setListingOnly)
   int cellPixels = 8;        // PNG
   int parallelRuns = 1;      // levels generated at the same time
   bool navMesh = false;      // dressed: the level's navigation mesh is built

@@ -143,9 +143,12 @@ void prepareTemplates(const LevelTheme& theme) {
         scratch.destroyImmediate(eng::templates().instantiate(*t));
 }
 
+// The table reads a dressed level from its spawn records only (the walk
+// over the spawned pieces), so the copies can be root-only.
 Tally runOneJob(const GenerationSettings& settings, const StatsOptions& options, Progress& progress) {
   LevelRun run;
   run.setTheme(options.theme);
+  run.setListingOnly(true);
   Tally tally;
   for (std::int64_t s = options.first; s <= options.last; ++s) {
     tally.add(s, run.generate(settings, static_cast<std::int32_t>(s), options.maxAttempts), run);
@@ -167,6 +170,7 @@ Tally runJobs(const GenerationSettings& settings, const StatsOptions& options, i
       try {
         LevelRun run;
         run.setTheme(options.theme);
+        run.setListingOnly(true);
         Tally& tally = tallies[static_cast<std::size_t>(j)];
         for (;;) {
           const std::int64_t from = nextBlock.fetch_add(kSeedsPerBlock);

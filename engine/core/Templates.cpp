@@ -46,6 +46,8 @@ class TemplateLibrary::Template {
   // (and nothing kept) when it cannot be copied by cloning.
   bool prepare(SceneObject& root, std::size_t objectsMade) const;
   SceneObject& cloneInto(Engine& engine) const;
+  // One prepared object, without its components, under `parent`.
+  SceneObject& makeObject(Engine& engine, const PreparedObject& p, Transform* parent) const;
 };
 
 namespace {
@@ -134,19 +136,22 @@ SceneObject& TemplateLibrary::Template::cloneInto(Engine& engine) const {
       continue;
     }
     const PreparedObject& p = objects[step.object];
-    Transform* parent = p.parent < 0 ? nullptr : &made[p.parent]->transform();
-    SceneObject& o = engine.createObject(p.name, parent);
-    if (p.tagged) o.setTag(p.tag);
-    o.setStatic(p.isStatic);
-    if (p.layer != o.layer()) o.setLayer(p.layer);
-    Transform& t = o.transform();
-    t.setLocalPosition(p.localPosition);
-    t.setLocalRotation(p.localRotation);
-    t.setLocalScale(p.localScale);
-    if (!p.activeSelf) o.setActive(false);
-    made[step.object] = &o;
+    made[step.object] = &makeObject(engine, p, p.parent < 0 ? nullptr : &made[p.parent]->transform());
   }
   return *made[0];
+}
+
+SceneObject& TemplateLibrary::Template::makeObject(Engine& engine, const PreparedObject& p, Transform* parent) const {
+  SceneObject& o = engine.createObject(p.name, parent);
+  if (p.tagged) o.setTag(p.tag);
+  o.setStatic(p.isStatic);
+  if (p.layer != o.layer()) o.setLayer(p.layer);
+  Transform& t = o.transform();
+  t.setLocalPosition(p.localPosition);
+  t.setLocalRotation(p.localRotation);
+  t.setLocalScale(p.localScale);
+  if (!p.activeSelf) o.setActive(false);
+  return o;
 }
 
 TemplateLibrary::TemplateLibrary() = default;
@@ -178,8 +183,9 @@ const TemplateLibrary::Template* TemplateLibrary::find(const std::string& name) 
 bool TemplateLibrary::copiesByCloning(const Template& t) { return t.copy == Template::Copy::ByCloning; }
 
 // The callers hold the build scope, so the copy's scripts wake once it is whole.
-SceneObject* TemplateLibrary::build(Engine& engine, const Template& t) const {
-  if (t.copy == Template::Copy::ByCloning) return &t.cloneInto(engine);
+SceneObject* TemplateLibrary::build(Engine& engine, const Template& t, Extent extent) const {
+  if (t.copy == Template::Copy::ByCloning)
+    return extent == Extent::RootOnly ? &t.makeObject(engine, t.objects[0], nullptr) : &t.cloneInto(engine);
   const std::size_t before = engine.objectCount();
   SceneObject& root = engine.createObject(t.name);
   if (t.build) t.build(root);
@@ -189,9 +195,15 @@ SceneObject* TemplateLibrary::build(Engine& engine, const Template& t) const {
 }
 
 SceneObject* TemplateLibrary::instantiate(const Template& t, Transform* parent) const {
+  return place(t, parent, Extent::Whole);
+}
+
+SceneObject* TemplateLibrary::instantiateRootOnly(const Template& t) const { return place(t, nullptr, Extent::RootOnly); }
+
+SceneObject* TemplateLibrary::place(const Template& t, Transform* parent, Extent extent) const {
   Engine& engine = Engine::current();
   Engine::BuildScope scope(engine);
-  SceneObject* root = build(engine, t);
+  SceneObject* root = build(engine, t, extent);
   root->transform().setPosition(t.position);
   root->transform().setRotation(t.rotation);
   // Placed relative to the parent, as a stored template keeps its local placement.
@@ -217,7 +229,7 @@ SceneObject* TemplateLibrary::instantiate(const std::string& name, Vec3 position
   }
   Engine& engine = Engine::current();
   Engine::BuildScope scope(engine);
-  SceneObject* root = build(engine, *t);
+  SceneObject* root = build(engine, *t, Extent::Whole);
   root->transform().setPosition(position);
   root->transform().setRotation(rotation);
   if (parent) root->transform().setParent(parent, true);

@@ -55,13 +55,24 @@ class TemplateLibrary {
                            Transform* parent = nullptr) const;
   // At the template's placement, relative to the parent, like the first form.
   SceneObject* instantiate(const Template& t, Transform* parent = nullptr) const;
+  // Like instantiate(t), but once the template copies by cloning, the copy
+  // is its root object alone: name, tag, layer, static and active flags and
+  // placement, without its components and child objects. It is a stand-in
+  // for a tool that only lists where copies went and never shows, collides
+  // or walks them (the level listings of the `dungeon` program), and costs a
+  // fraction of a whole copy; what its components would do to it in later
+  // frames (a dynamic body falling, say) does not happen. A template whose
+  // tree runs scripts, or one not copied yet, is copied whole.
+  SceneObject* instantiateRootOnly(const Template& t) const;
 
   // False while the template has not been copied yet, or when its tree holds
   // a component that cannot be cloned (its builder then runs for every copy).
   static bool copiesByCloning(const Template& t);
 
  private:
-  SceneObject* build(Engine& engine, const Template& t) const;
+  enum class Extent { Whole, RootOnly };
+  SceneObject* place(const Template& t, Transform* parent, Extent extent) const;
+  SceneObject* build(Engine& engine, const Template& t, Extent extent) const;
   std::unordered_map<std::string, std::unique_ptr<Template>> templates_;
 };
 

@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "apps/dungeon/LevelOutput.h"
 #include "apps/dungeon/LevelRun.h"
 #include "content/GameTheme.h"
 #include "dressing/LevelTheme.h"
@@ -172,6 +174,49 @@ TEST(DressedLevels, GoldenDressings) {
     ASSERT_TRUE(run.generate(settings, g.seed, 1000).dressed);
     const std::uint64_t h = dressingHash(run);
     EXPECT_EQ(h, g.hash) << g.theme << " seed " << g.seed << ": 0x" << std::hex << h;
+  }
+}
+
+// A level that is only listed is dressed with root-only copies: its JSON,
+// every spawned object listed, is the same text as the level dressed with
+// whole copies, while the copies hold no meshes and no child objects.
+TEST(DressedLevels, AListedOnlyLevelListsTheSameAsAWholeOne) {
+  struct Case {
+    const char* theme;
+    std::int32_t seed;
+    bool is2D;
+  };
+  for (const Case& c : {Case{"greybox_3d", 3, false}, Case{"greybox_2d", 7, true}}) {
+    SCOPED_TRACE(c.theme);
+    auto dressingTheme = theme(c.theme);
+    ASSERT_TRUE(dressingTheme);
+    dungeon::GenerationSettings settings;
+    settings.is2D = c.is2D;
+    std::string json[2];
+    std::size_t objects[2] = {}, renderers[2] = {};
+    for (int listingOnly = 0; listingOnly < 2; ++listingOnly) {
+      dungeon::LevelRun run;
+      run.setTheme(dressingTheme);
+      run.setListingOnly(listingOnly == 1);
+      const dungeon::RunResult result = run.generate(settings, c.seed, 1000);
+      ASSERT_TRUE(result.dressed);
+      const dressing::SpawnReport report = dressing::buildSpawnReport(run.manager(), run.spawns());
+      std::ostringstream out;
+      dungeon::writeJson(out, run, settings, result, {&report, true});
+      json[listingOnly] = out.str();
+      objects[listingOnly] = run.engine().objectCount();
+      const eng::Transform& level = run.manager().transform();
+      eng::MeshRenderer::registry().forEach([&](eng::MeshRenderer& r) {
+        if (r.alive() && r.sceneObject().transform().isChildOf(level)) ++renderers[listingOnly];
+      });
+    }
+    EXPECT_GT(json[0].size(), 10000u);
+    EXPECT_TRUE(json[0] == json[1]) << "the listings differ";
+    EXPECT_GT(renderers[0], 0u);
+    EXPECT_EQ(renderers[1], 0u);
+    // The Respawn and spawn point markers, the door jambs and the like are
+    // child objects of the whole copies only.
+    EXPECT_LT(objects[1], objects[0]);
   }
 }
 

@@ -245,5 +245,42 @@ TEST_F(CoreTest, TemplatesThatCannotBeClonedRunTheirBuilderEveryTime) {
   }
 }
 
+// A root-only copy is the root as the builder left it, at the template's
+// placement, without its components and children; the first copy, which
+// prepares the template, and every copy of a tree with scripts are whole.
+TEST_F(TemplatesTest, RootOnlyCopiesOfClonableTrees) {
+  lib.add(
+      "Post",
+      [](eng::SceneObject& root) {
+        root.setTag("Pole");
+        root.setLayer(3);
+        root.setStatic(true);
+        root.transform().setLocalScale({1, 3, 1});
+        root.addComponent<eng::BoxCollider>(eng::Vec3{0, 1, 0}, eng::Vec3{1, 2, 1}, false);
+        root.engine().createObject("Cap", &root.transform());
+      },
+      {5, 0, 0}, eng::Quat::euler(0, 45, 0));
+  const eng::TemplateLibrary::Template* post = lib.find("Post");
+  eng::SceneObject* first = lib.instantiateRootOnly(*post);
+  eng::SceneObject* bare = lib.instantiateRootOnly(*post);
+  for (eng::SceneObject* o : {first, bare}) {
+    EXPECT_EQ(o->name(), "Post");
+    EXPECT_EQ(o->tag(), "Pole");
+    EXPECT_EQ(o->layer(), 3);
+    EXPECT_TRUE(o->isStatic());
+    expectNear(o->transform().position(), {5, 0, 0}, "position");
+    expectNear(o->transform().eulerAngles(), {0, 45, 0}, "rotation");
+    expectNear(o->transform().localScale(), {1, 3, 1}, "scale");
+  }
+  EXPECT_NE(first->transform().find("Cap"), nullptr);
+  EXPECT_EQ(bare->transform().children().size(), 0u);
+  EXPECT_TRUE(bare->components().empty());
+
+  lib.instantiate("Crate");
+  eng::SceneObject* crate = lib.instantiateRootOnly(*lib.find("Crate"));
+  EXPECT_NE(crate->transform().find("Lid"), nullptr);
+  EXPECT_NE(crate->getComponent<Recorder>(), nullptr);
+}
+
 }  // namespace
 }  // namespace coretest
