@@ -8,6 +8,7 @@
 // map in the top-left corner that follows the player from above.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/Humanoid.h"
 #include "content/WorldKit.h"
@@ -21,8 +22,11 @@
 #include "engine/math/Quat.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "play/AmbientMovers.h"
 #include "play/ComanionAiSound.h"
 #include "play/GameManager.h"
@@ -77,7 +81,14 @@ void fountain() {
   const auto water = paint("water", {0.30f, 0.55f, 0.85f, 1}, {0.05f, 0.12f, 0.22f, 1});
   const auto gold = paint("gold", {0.95f, 0.78f, 0.30f, 1}, {0.30f, 0.22f, 0.05f, 1});
   SceneObject& basin = prop(e, "Fountain basin", PrimitiveType::Cylinder, {6, 0.8f, 6}, {0, 0.4f, 0}, stone);
-  basin.addComponent<eng::BoxCollider>(Vec3{}, Vec3{5, 0.8f, 5});
+  // The basin's own round mesh as its collider: a box inside the rim let the
+  // soldier's legs sink half a metre into the stone, and its corners stood
+  // out of it as an invisible wall.
+  if (const eng::MeshRenderer* r = basin.getComponent<eng::MeshRenderer>(); r && r->mesh()) {
+    std::vector<Vec3> corners;
+    for (const eng::Vertex& v : r->mesh()->vertices()) corners.push_back(v.position);
+    basin.addComponent<eng::MeshCollider>(std::move(corners), r->mesh()->indices());
+  }
   prop(e, "Fountain water", PrimitiveType::Cylinder, {5.4f, 0.1f, 5.4f}, {0, 0.72f, 0}, water);
   prop(e, "Fountain column", PrimitiveType::Cylinder, {0.8f, 2.4f, 0.8f}, {0, 1.6f, 0}, stone);
   prop(e, "Fountain bowl", PrimitiveType::Cylinder, {2.2f, 0.3f, 2.2f}, {0, 2.8f, 0}, stone);

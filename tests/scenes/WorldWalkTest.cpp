@@ -9,6 +9,7 @@
 // gun fires in the world too, at nothing that can be harmed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -252,6 +253,33 @@ INSTANTIATE_TEST_SUITE_P(Village, WorldAim,
                                          AimCase{"MouseHeldAboveTheSoldier", AimBy::Mouse},
                                          AimCase{"GamepadRightStick", AimBy::Gamepad}),
                          [](const testing::TestParamInfo<AimCase>& i) { return std::string(i.param.name); });
+
+// Run straight at the fountain or across a corner of it, the soldier stops
+// at its round rim (6 across, a twelve-sided mesh): not half a metre into the
+// stone, not short of it.
+TEST_F(WorldWalk, TheFountainStopsTheSoldierAtItsRoundRim) {
+  startWorld();
+  ASSERT_EQ(scene(), GameManager::kVillage);
+  const Vec3 from[] = {{0, 0, -6}, {-4.3f, 0, -4.3f}};
+  for (const Vec3& start : from) {
+    SCOPED_TRACE(testing::Message() << "from " << start.x << ", " << start.z);
+    const float yaw = std::atan2(-start.x, -start.z) * 57.2957795f;
+    player().transform().setPositionAndRotation(start, Quat::euler(0, yaw, 0));
+    eng::Camera::main()->sceneObject().getComponent<eng::FollowCameraRig>()->snap();
+    run(10);
+    float nearest = 100;
+    for (int i = 0; i < 180; ++i) {
+      steerToward({0, 0, 0});
+      run();
+      const Vec3 p = player().transform().position();
+      nearest = std::min(nearest, std::hypot(p.x, p.z));
+    }
+    letGo();
+    run(10);
+    EXPECT_GT(nearest, 2.9f) << "into the basin";
+    EXPECT_LT(nearest, 3.5f) << "held off the rim";
+  }
+}
 
 // The temple's use button taken by a finger or by the mouse: either pulls
 // the lever, and the mouse's click is the button's, not an aim (the soldier
