@@ -15,8 +15,10 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SynthClips.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "play/AmbientMovers.h"
 #include "play/GameManager.h"
 #include "play/SpikesCeiling.h"
@@ -87,6 +89,24 @@ void avenue() {
   }
 }
 
+// Shows the doorway's dark only while the player is out in the desert. Once
+// the player has stepped through, the camera still outside behind them would
+// see only the plane's face, the player lost in it, until it came through too.
+class DoorwayShadow : public eng::Behaviour {
+ public:
+  float planeZ = 0;  // the doorway's plane; the pyramid lies north of it
+  void update() override {
+    auto* shade = sceneObject().getComponent<eng::MeshRenderer>();
+    if (!shade) return;
+    if (!player_)
+      if (eng::SceneObject* p = sceneObject().engine().findWithTag("Player")) player_ = p;
+    shade->setEnabled(!player_ || player_->transform().position().z < planeZ);
+  }
+
+ private:
+  eng::Ref<eng::SceneObject> player_;
+};
+
 // The stepped pyramid: its lowest tier a hollow ring round the chamber with
 // the corridor through its south side, seven solid tiers above, a golden cap.
 void pyramid() {
@@ -126,8 +146,10 @@ void pyramid() {
   prop(e, "Entrance frame", PrimitiveType::Box, {2 * corridor + 1.2f, 0.8f, 0.3f}, {0, 3.6f, south - 0.1f}, gold);
   // The dark of the doorway as seen from the desert: a plane facing out, so
   // that from the corridor and the chamber the way out is open to the eye.
-  prop(e, "Entrance shadow", PrimitiveType::Plane, {2 * corridor, 0, kCorridorHeight},
-       {0, kCorridorHeight / 2, south - 0.26f}, paint("shadow", {0.10f, 0.07f, 0.05f, 1}), {-90, 0, 0});
+  SceneObject& shadow = prop(e, "Entrance shadow", PrimitiveType::Plane, {2 * corridor, 0, kCorridorHeight},
+                             {0, kCorridorHeight / 2, south - 0.26f}, paint("shadow", {0.10f, 0.07f, 0.05f, 1}),
+                             {-90, 0, 0});
+  shadow.addComponent<DoorwayShadow>().planeZ = south - 0.26f;
 }
 
 // A spike trap in the corridor's ceiling: spikes hidden above it drop once

@@ -12,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
 #include "play/Door_SceneChange.h"
 #include "play/GameManager.h"
 #include "play/SpikesCeiling.h"
@@ -118,6 +119,34 @@ TEST_F(WorldScene, ThePyramidsSpikesDropOnceAndItsPitSendsThePlayerBack) {
   runSeconds(2);
   EXPECT_EQ(red->currentState().name, "Clear");
   EXPECT_NEAR(player().transform().position().y, 0, 0.1f) << "standing on the floor again";
+}
+
+// The doorway's dark plane is drawn while the player is out in the desert
+// and not once they have stepped into the corridor, where the camera still
+// outside behind them would see only the plane.
+TEST_F(WorldScene, ThePyramidsDoorwayDarkGivesWayOnceThePlayerIsInside) {
+  load("Pyramid");
+  eng::SceneObject* shadow = engine.find("Entrance shadow");
+  auto* spikes = engine.findObjectOfType<SpikesCeiling>();
+  ASSERT_NE(shadow, nullptr);
+  ASSERT_NE(spikes, nullptr);
+  const eng::MeshRenderer* shade = shadow->getComponent<eng::MeshRenderer>();
+  ASSERT_NE(shade, nullptr);
+  const Vec3 door = shadow->transform().position();
+  const struct {
+    Vec3 at;
+    bool drawn;
+  } cases[] = {
+      {Vec3{0, 0, door.z - 4}, true},                         // before the door
+      {Vec3{0, 0, door.z + 1}, false},                        // just through it
+      {Vec3{0, 0, spikes->transform().position().z}, false},  // in the corridor
+      {Vec3{0, 0, door.z - 6}, true},                         // back out
+  };
+  for (const auto& c : cases) {
+    player().transform().setPosition(c.at);
+    run(2);
+    EXPECT_EQ(shade->enabled(), c.drawn) << "player at z " << c.at.z;
+  }
 }
 
 TEST_F(WorldScene, ThePyramidsPitIsClosedBelowTheGround) {
