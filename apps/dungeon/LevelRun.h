@@ -64,7 +64,12 @@ class LevelRun {
   // rooms then takes a fraction of the memory. The records are the same.
   // Off (the default) for anything that reads the copies themselves, such as
   // a navigation mesh built from their colliders.
-  void setListingOnly(bool on) { recorder_.setRootOnlyCopies(on); }
+  // A listed level also lets go of the exit search's grids once laid out
+  // when they are large (see releaseLargeSearchGrids).
+  void setListingOnly(bool on) {
+    listingOnly_ = on;
+    recorder_.setRootOnlyCopies(on);
+  }
 
   // Generates one level; stops after maxAttempts failed attempts.
   RunResult generate(const GenerationSettings& settings, std::int32_t seed, int maxAttempts);
@@ -88,6 +93,8 @@ class LevelRun {
   LevelManager* manager_ = nullptr;
   LevelBuilder_01* builder_ = nullptr;
   std::shared_ptr<const LevelTheme> theme_;
+  bool listingOnly_ = false;
+  void releaseLargeSearchGrids();
   dressing::SpawnRecorder recorder_;
 };
 

@@ -185,13 +185,18 @@ TEST(DressedLevels, AListedOnlyLevelListsTheSameAsAWholeOne) {
     const char* theme;
     std::int32_t seed;
     bool is2D;
+    int rooms;
   };
-  for (const Case& c : {Case{"greybox_3d", 3, false}, Case{"greybox_2d", 7, true}}) {
+  // 200 rooms make a level of over 65536 cells, whose exit-search grids a
+  // listed level lets go of after its layout.
+  for (const Case& c : {Case{"greybox_3d", 3, false, 20}, Case{"greybox_2d", 7, true, 20},
+                        Case{"greybox_3d", 1, false, 200}}) {
     SCOPED_TRACE(c.theme);
     auto dressingTheme = theme(c.theme);
     ASSERT_TRUE(dressingTheme);
     dungeon::GenerationSettings settings;
     settings.is2D = c.is2D;
+    settings.numberOfRooms = c.rooms;
     std::string json[2];
     std::size_t objects[2] = {}, renderers[2] = {};
     for (int listingOnly = 0; listingOnly < 2; ++listingOnly) {
@@ -205,6 +210,10 @@ TEST(DressedLevels, AListedOnlyLevelListsTheSameAsAWholeOne) {
       dungeon::writeJson(out, run, settings, result, {&report, true});
       json[listingOnly] = out.str();
       objects[listingOnly] = run.engine().objectCount();
+      const bool large = run.manager().xSize * run.manager().ySize > (1 << 16);
+      EXPECT_EQ(run.builder().dijkstraDistances.empty(), listingOnly == 1 && large);
+      EXPECT_EQ(run.builder().dijkstraVisitedTiles.empty(), listingOnly == 1 && large);
+      EXPECT_EQ(large, c.rooms == 200);
       const eng::Transform& level = run.manager().transform();
       eng::MeshRenderer::registry().forEach([&](eng::MeshRenderer& r) {
         if (r.alive() && r.sceneObject().transform().isChildOf(level)) ++renderers[listingOnly];
