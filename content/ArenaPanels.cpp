@@ -1,6 +1,7 @@
 #include "content/ArenaPanels.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/SynthClips.h"
 #include "engine/core/Engine.h"
+#include "engine/menu/FocusKeeper.h"
 #include "engine/menu/MenuWidgets.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -26,6 +29,38 @@ namespace menu = eng::menu;
 using eng::Color;
 using eng::SceneObject;
 using eng::Vec2;
+
+// While an end panel shows, the keyboard and the gamepad work it as they do
+// the menus: the event system navigates (the scene's one does so otherwise
+// only while the pause menu is open) and the panel's first usable button has
+// the focus, kept there by a focus keeper, so that Return or A takes it.
+class PanelFocus : public eng::Behaviour {
+ public:
+  std::vector<eng::Ref<SceneObject>> buttons;  // in the order of preference
+
+  void lateUpdate() override {
+    eng::EventSystem* es = eng::EventSystem::current();
+    if (!es) return;
+    es->sendNavigationEvents = true;
+    if (focused_) return;
+    focused_ = true;
+    for (const eng::Ref<SceneObject>& b : buttons)
+      if (b && b->activeInHierarchy()) {
+        if (auto* keeper = sceneObject().getComponent<menu::FocusKeeper>()) keeper->setFocus(b.get());
+        return;
+      }
+  }
+  void onDisable() override { focused_ = false; }
+
+ private:
+  bool focused_ = false;
+};
+
+void focusOnShow(SceneObject& panel, std::initializer_list<SceneObject*> buttons) {
+  panel.addComponent<menu::FocusKeeper>();
+  auto& focus = panel.addComponent<PanelFocus>();
+  for (SceneObject* b : buttons) focus.buttons.emplace_back(b);
+}
 
 // A five-pointed star, white on clear, to be tinted by its image.
 eng::SpritePtr starSprite() {
@@ -137,6 +172,7 @@ LevelCompleteParts buildLevelCompletePanel(SceneObject& canvas, const std::strin
   out.next = &menu::button(panel, "Next level", "Next level", {-120, -140}, {210, 48});
   out.menu = &menu::button(panel, "Menu", "Menu", {120, -140}, {210, 48});
   panel.addComponent<EnemiesFallOnFinish>();
+  focusOnShow(panel, {&out.next->sceneObject(), &out.menu->sceneObject()});
   panel.setActive(false);
   return out;
 }
@@ -150,6 +186,7 @@ DefeatParts buildDefeatPanel(SceneObject& canvas) {
   menu::label(panel, "About", "The robots got the better of you this time.", {0, 40}, {480, 30}, 18);
   out.retry = &menu::button(panel, "Try again", "Try again", {-120, -80}, {210, 48});
   out.menu = &menu::button(panel, "Menu", "Menu", {120, -80}, {210, 48});
+  focusOnShow(panel, {&out.retry->sceneObject(), &out.menu->sceneObject()});
   panel.setActive(false);
   return out;
 }

@@ -10,6 +10,7 @@
 #include "FrontEndDriving.h"
 #include "LongRun.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "play/PlayerVitals.h"
 #include "progress/ArenaAutopilot.h"
@@ -81,6 +82,43 @@ TEST_F(ArenaRun, FromTheLevelListThroughLevelOneAndBackToTheSecondLevel) {
   run(2);
   runSeconds(0.6f);
   EXPECT_EQ(listedLevels(), 2) << "level 2 is listed after level 1";
+}
+
+// The level-complete and defeat panels work from the keyboard (and so the
+// gamepad) as the menus do: the first button has the focus once the panel
+// shows, and Return takes it.
+TEST_F(ArenaRun, TheEndPanelsFocusTheirFirstButtonAndReturnTakesIt) {
+  const struct {
+    const char* panel;
+    const char* focused;
+    const char* sceneToLoad;
+  } cases[] = {
+      {"nextlevel", "Next level", "Level2"},
+      {"Defeat", "Try again", "Level1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel);
+    store().setInt("actoual_level", 1);
+    store().setString("sceneToLoad", "");
+    engine.scenes().loadScene("Level1");
+    run(10);
+    eng::SceneObject* ui = engine.find("Arena UI");
+    ASSERT_NE(ui, nullptr);
+    eng::Transform* t = ui->transform().find(c.panel);  // built hidden
+    ASSERT_NE(t, nullptr);
+    eng::SceneObject* panel = &t->sceneObject();
+    panel->setActive(true);
+    run(2);
+    eng::EventSystem* events = eng::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    ASSERT_NE(events->currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(events->currentSelectedGameObject()->name(), c.focused);
+    if (ads.showing()) closeAdvertisement();
+    tapKey(eng::Key::Return);
+    if (ads.showing()) closeAdvertisement();
+    run(2);
+    EXPECT_EQ(store().getString("sceneToLoad"), c.sceneToLoad);
+  }
 }
 
 }  // namespace
