@@ -54,9 +54,9 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
     const int cells = xs * ys;
     for (int x = 0; x < xs; ++x) {
       const TileType* column = kind + static_cast<std::size_t>(x) * ys;
-      hallways[static_cast<std::size_t>(x)] = generation::kindBits(column, ys, cells - x * ys, generation::kinds({TileType::Hallway}));
+      hallways[static_cast<std::size_t>(x)] = generation::kindBits<generation::kinds({TileType::Hallway})>(column, ys, cells - x * ys);
       ends[static_cast<std::size_t>(x)] =
-          generation::kindBits(column, ys, cells - x * ys, generation::kinds({TileType::Entrance, TileType::Exit}));
+          generation::kindBits<generation::kinds({TileType::Entrance, TileType::Exit})>(column, ys, cells - x * ys);
     }
   }
   for (int r : connectedRooms) {

@@ -90,11 +90,11 @@ void LevelBuilder_01::searchByColumns() {
   std::vector<std::uint64_t>& ring = searchBuffers_.ring;
   std::vector<std::uint64_t>& next = searchBuffers_.next;
   const std::uint64_t column = ys >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << ys) - 1;
-  const generation::KindSet blocked = generation::kinds({TileType::Empty, TileType::PermanentObstacle, TileType::Wall});
+  constexpr generation::KindSet blocked = generation::kinds({TileType::Empty, TileType::PermanentObstacle, TileType::Wall});
   passable.resize(static_cast<std::size_t>(xs));
   for (int x = 0; x < xs; ++x)
     passable[static_cast<std::size_t>(x)] =
-        ~generation::kindBits(kind + static_cast<std::size_t>(x) * ys, ys, (xs - x) * ys, blocked) & column;
+        ~generation::kindBits<blocked>(kind + static_cast<std::size_t>(x) * ys, ys, (xs - x) * ys) & column;
   seen.assign(static_cast<std::size_t>(xs), 0);
   ring.assign(static_cast<std::size_t>(xs) + 1, 0);  // ring[xs]: an empty column beyond the last
   next.assign(static_cast<std::size_t>(xs), 0);
