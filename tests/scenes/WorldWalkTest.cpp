@@ -300,19 +300,25 @@ class WorldButtons : public WorldWalk, public testing::WithParamInterface<bool> 
     }
     run();
   }
+  // In the temple, the soldier beside the lever, close enough to use it.
+  void standByTheLever() {
+    engine.scenes().loadScene("Temple");
+    runSeconds(1);
+    lever = engine.findObjectOfType<LeverLogic>();
+    use = engine.findObjectOfType<UseButton>();
+    ASSERT_NE(lever, nullptr);
+    ASSERT_NE(use, nullptr);
+    const Vec3 at = lever->transform().position();
+    player().transform().setPositionAndRotation({at.x - 1.5f, at.y, at.z - 1.2f}, Quat::euler(0, 0, 0));
+    run(5);
+    ASSERT_TRUE(use->anyReady());
+  }
+  LeverLogic* lever = nullptr;
+  UseButton* use = nullptr;
 };
 
 TEST_P(WorldButtons, TheUseAndPauseButtonsTakeTheirPressesAndNoShotFires) {
-  engine.scenes().loadScene("Temple");
-  runSeconds(1);
-  auto* lever = engine.findObjectOfType<LeverLogic>();
-  auto* use = engine.findObjectOfType<UseButton>();
-  ASSERT_NE(lever, nullptr);
-  ASSERT_NE(use, nullptr);
-  const Vec3 at = lever->transform().position();
-  player().transform().setPositionAndRotation({at.x - 1.5f, at.y, at.z - 1.2f}, Quat::euler(0, 0, 0));
-  run(5);
-  ASSERT_TRUE(use->anyReady());
+  ASSERT_NO_FATAL_FAILURE(standByTheLever());
   auto* shooter = player().getComponent<CharacterController>();
   const Quat facing = player().transform().rotation();
 
@@ -331,18 +337,9 @@ TEST_P(WorldButtons, TheUseAndPauseButtonsTakeTheirPressesAndNoShotFires) {
 // gone (a press where it was does nothing), E leaves the lever alone; once
 // resumed, both work again.
 TEST_P(WorldButtons, WhilePausedNeitherTheUseButtonNorEPullsTheLever) {
-  engine.scenes().loadScene("Temple");
-  runSeconds(1);
-  auto* lever = engine.findObjectOfType<LeverLogic>();
-  auto* use = engine.findObjectOfType<UseButton>();
+  ASSERT_NO_FATAL_FAILURE(standByTheLever());
   auto* pause = engine.findObjectOfType<eng::menu::PauseMenu>();
-  ASSERT_NE(lever, nullptr);
-  ASSERT_NE(use, nullptr);
   ASSERT_NE(pause, nullptr);
-  const Vec3 at = lever->transform().position();
-  player().transform().setPositionAndRotation({at.x - 1.5f, at.y, at.z - 1.2f}, Quat::euler(0, 0, 0));
-  run(5);
-  ASSERT_TRUE(use->anyReady());
 
   tapKey(eng::Key::Escape);
   ASSERT_TRUE(pause->isOpen());
