@@ -13,6 +13,7 @@
 #include "content/SceneLight.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/menu/BackKey.h"
 #include "engine/menu/FocusKeeper.h"
 #include "engine/menu/GraphicsPanel.h"
 #include "engine/menu/LoadSlotPanel.h"
@@ -220,7 +221,8 @@ void buildMainMenuScene(eng::Engine& e, const LevelList& levels) {
   newGame.onClick.addListener(call(list, &LevelSelectManager::openLevelSelect));
   startFirst->control = &newGame.sceneObject();
   moveButton(startPanel, "LoadGame", "Load game", {0, -8}, &MainMenuController::FromStartMenuToLoadSlotMenu, slotsFirst);
-  moveButton(startPanel, "Back", "Back", {0, -100}, &MainMenuController::FromStartMenuToMainMenu, slot(start.sceneObject()));
+  menu::addBackKey(startPanel, moveButton(startPanel, "Back", "Back", {0, -100}, &MainMenuController::FromStartMenuToMainMenu,
+                                          slot(start.sceneObject())));
 
   // ---- level select: the level list on the left, the carousel on the right
   SceneObject& levelPanel = panels.add(canvas, "LevelSelect", {0, -10}, {1120, 600});
@@ -255,6 +257,7 @@ void buildMainMenuScene(eng::Engine& e, const LevelList& levels) {
   Button& levelBack = moveButton(levelPanel, "Back", "Back", {0, -255}, &MainMenuController::FromLevelSelectMenuToStartMenu,
                                  slot(newGame.sceneObject()));
   levelBack.onClick.addListener(call(list, &LevelSelectManager::closeLevelSelect));
+  menu::addBackKey(levelPanel, levelBack);
 
   // ---- load slot (the menu template's panel)
   menu::LoadSlotPanel& slots = menu::buildLoadSlotPanel(canvas, {}, false);
@@ -269,6 +272,7 @@ void buildMainMenuScene(eng::Engine& e, const LevelList& levels) {
   if (Button* back = menu::backButtonOf(slots)) {
     back->onClick.addListener(call(mm, &MainMenuController::FromLoadSlotMenuToStartMenu));
     back->onClick.addListener(focusOn(slot(newGame.sceneObject())));
+    menu::addBackKey(slots.sceneObject(), *back);
   }
 
   // ---- character
@@ -283,8 +287,8 @@ void buildMainMenuScene(eng::Engine& e, const LevelList& levels) {
   select.onClick.addListener(call(chars, &CharacterSelectMenuController::SelectCharacter));
   chars.SelectButtonText = &menu::captionOf(select);
   menu::label(charPanel, "Hint", "Drag to turn the soldier", {0, -80}, {360, 30}, 15).color = menu::style::dim;
-  moveButton(charPanel, "Back", "Back", {0, -180}, &MainMenuController::FromCharMenuToMainMenu,
-             slot(characters.sceneObject()));
+  menu::addBackKey(charPanel, moveButton(charPanel, "Back", "Back", {0, -180}, &MainMenuController::FromCharMenuToMainMenu,
+                                         slot(characters.sceneObject())));
   auto& rotation = charPanel.addComponent<UIObjRotation>();
   rotation.rotType = 1;
   rotation.rotSpeed = 0.6f;
@@ -299,8 +303,8 @@ void buildMainMenuScene(eng::Engine& e, const LevelList& levels) {
   optionsFirst->control = &gameplayButton.sceneObject();
   Button& graphicsButton = moveButton(options, "Graphics", "Graphics", {0, -8},
                                       &MainMenuController::FromOptionsMenuToGraphicsMenu, graphicsFirst);
-  moveButton(options, "Back", "Back", {0, -100}, &MainMenuController::FromOptionsMenuToMainMenu,
-             slot(optionsButton.sceneObject()));
+  menu::addBackKey(options, moveButton(options, "Back", "Back", {0, -100}, &MainMenuController::FromOptionsMenuToMainMenu,
+                                       slot(optionsButton.sceneObject())));
 
   // ---- gameplay: brightness, contrast, sound
   SceneObject& gp = panels.add(canvas, "Gameplay", {0, -30}, {520, 420});
@@ -329,8 +333,8 @@ void buildMainMenuScene(eng::Engine& e, const LevelList& levels) {
     y -= 70;
   }
   if (eng::Camera* cam = eng::Camera::main(e)) gameplay._BrightnessEffect = cam->sceneObject().getComponent<BrightnessEffect>();
-  moveButton(gp, "Back", "Back", {0, -160}, &MainMenuController::FromGameplayMenuToOptionsMenu,
-             slot(gameplayButton.sceneObject()));
+  menu::addBackKey(gp, moveButton(gp, "Back", "Back", {0, -160}, &MainMenuController::FromGameplayMenuToOptionsMenu,
+                                  slot(gameplayButton.sceneObject())));
 
   // ---- graphics (the menu template's panel)
   menu::GraphicsPanel& graphics = menu::buildGraphicsPanel(canvas, {});
@@ -339,6 +343,7 @@ void buildMainMenuScene(eng::Engine& e, const LevelList& levels) {
   if (Button* back = menu::backButtonOf(graphics)) {
     back->onClick.addListener(call(mm, &MainMenuController::FromGraphicsMenuToOptionsMenu));
     back->onClick.addListener(focusOn(slot(graphicsButton.sceneObject())));
+    menu::addBackKey(graphics.sceneObject(), *back);
   }
 
   // ---- the controller that moves them all, and the fader in front

@@ -10,6 +10,7 @@
 #include "MainMenuMoveCalls.h"
 #include "content/GameScenes.h"
 #include "content/MainMenuMoves.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,6 +23,18 @@ namespace {
 
 const char* const kPanels[] = {"Main", "Start", "LevelSelect", "LoadSlot", "Character", "Options", "Gameplay", "Graphics"};
 
+// The moves (indices into mainMenuMoves()) that reach each panel from the main one.
+std::vector<std::size_t> routeTo(const std::string& panel) {
+  if (panel == "Main") return {};
+  if (panel == "Start") return {0};
+  if (panel == "LevelSelect") return {0, 2};
+  if (panel == "LoadSlot") return {0, 4};
+  if (panel == "Character") return {6};
+  if (panel == "Options") return {8};
+  if (panel == "Gameplay") return {8, 10};
+  return {8, 12};
+}
+
 struct MenuScene : gametest::GameFixture {
   MenuScene() {
     engine.addSystem<eng::RenderSystem>();
@@ -31,6 +44,13 @@ struct MenuScene : gametest::GameFixture {
     engine.scenes().loadScene("MainMenu");
     run(2);
     return *engine.findObjectOfType<MainMenuController>();
+  }
+  // Walks from the main panel to `name` through the buttons' calls, each move finished.
+  void goTo(MainMenuController& menu, const std::string& name) {
+    for (std::size_t step : routeTo(name)) {
+      menutest::moveCalls()[step](menu);
+      runSeconds(content::kPanelMoveSeconds + 0.05f);
+    }
   }
   eng::SceneObject& panel(const char* name) { return engine.find("Menu")->transform().find(name)->sceneObject(); }
   void expectOnlyShown(const std::string& name) {
@@ -49,25 +69,11 @@ TEST_F(MenuScene, EachMoveLeavesItsTargetPanelAloneOnScreen) {
   const auto& ops = menutest::moveCalls();
   const auto& moves = content::mainMenuMoves();
   ASSERT_EQ(moves.size(), ops.size());
-  // The moves that reach each panel from the main one.
-  auto routeTo = [&](const std::string& panel) -> std::vector<std::size_t> {
-    if (panel == "Main") return {};
-    if (panel == "Start") return {0};
-    if (panel == "LevelSelect") return {0, 2};
-    if (panel == "LoadSlot") return {0, 4};
-    if (panel == "Character") return {6};
-    if (panel == "Options") return {8};
-    if (panel == "Gameplay") return {8, 10};
-    return {8, 12};
-  };
   for (std::size_t i = 0; i < moves.size(); ++i) {
     SCOPED_TRACE(moves[i].state);
     MainMenuController& menu = open();
     expectOnlyShown("Main");
-    for (std::size_t step : routeTo(moves[i].from)) {
-      ops[step](menu);
-      runSeconds(content::kPanelMoveSeconds + 0.05f);
-    }
+    goTo(menu, moves[i].from);
     expectOnlyShown(moves[i].from);
     clearPlays();
     ops[i](menu);
@@ -77,6 +83,44 @@ TEST_F(MenuScene, EachMoveLeavesItsTargetPanelAloneOnScreen) {
     expectOnlyShown(moves[i].to);
     EXPECT_EQ(engine.find("Menu")->transform().find("Stage")->sceneObject().activeSelf(), moves[i].to == "Character");
   }
+}
+
+// Escape and a gamepad's B take each panel's Back button; on the main panel, which has none, they do
+// nothing, and a press while a panel is still sliding in is ignored.
+TEST_F(MenuScene, EscapeAndGamepadBGoBackFromEachPanel) {
+  const auto& moves = content::mainMenuMoves();
+  bool gamepad = false;
+  for (const content::PanelMove& m : moves) {
+    if (m.forward) continue;
+    SCOPED_TRACE(m.state);
+    MainMenuController& menu = open();
+    goTo(menu, m.from);
+    expectOnlyShown(m.from);
+    clearPlays();
+    if (gamepad) {
+      input.pressGamepadButton(0, eng::GamepadButton::East);
+      run();
+      input.releaseGamepadButton(0, eng::GamepadButton::East);
+      run();
+    } else {
+      tapKey(eng::Key::Escape);
+    }
+    gamepad = !gamepad;
+    EXPECT_GE(plays("click"), 1);
+    runSeconds(content::kPanelMoveSeconds + 0.05f);
+    expectOnlyShown(m.to);
+  }
+  MainMenuController& menu = open();
+  tapKey(eng::Key::Escape);
+  runSeconds(content::kPanelMoveSeconds + 0.05f);
+  expectOnlyShown("Main");
+  // Escape pressed while the level list is still sliding in.
+  goTo(menu, "Start");
+  menutest::moveCalls()[2](menu);
+  run(3);
+  tapKey(eng::Key::Escape);
+  runSeconds(content::kPanelMoveSeconds + 0.05f);
+  expectOnlyShown("LevelSelect");
 }
 
 TEST_F(MenuScene, TheSlidersShowOneOnAFreshInstallAndTheStoredValuesAfterARestart) {
