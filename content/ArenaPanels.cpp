@@ -135,7 +135,7 @@ LevelCompleteParts buildLevelCompletePanel(SceneObject& canvas, const std::strin
   eng::Image& bg = menu::panel(canvas, "nextlevel", {0, 10}, {560, 400});
   SceneObject& panel = bg.sceneObject();
   out.panel = &panel;
-  menu::title(panel, "Title", title, {0, 160}, {520, 50});
+  out.title = &menu::title(panel, "Title", title, {0, 160}, {520, 50});
   menu::label(panel, "Score caption", "Score", {0, 112}, {300, 28}, 18).color = menu::style::dim;
   eng::Text& count = menu::label(panel, "Score", "0", {0, 72}, {300, 56}, 48);
   count.bold = true;

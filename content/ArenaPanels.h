@@ -28,6 +28,7 @@ ArenaHudParts buildArenaHud(eng::SceneObject& canvas);
 
 struct LevelCompleteParts {
   eng::SceneObject* panel = nullptr;  // inactive until the level is finished
+  eng::Text* title = nullptr;
   score* tally = nullptr;
   eng::Text* summary = nullptr;
   eng::Button* next = nullptr;

@@ -292,6 +292,7 @@ void buildArenaScene(eng::Engine& e, const ArenaDesign& d, const std::vector<std
   lines.vitals = &vitals;
   lines.healthLabel = hud.health;
   lines.levelLabel = hud.level;
+  lines.completeTitle = done.title;
   lines.waveLabel = hud.wave;
   lines.coinLabel = hud.coins;
   lines.chime = hud.chime;

@@ -19,9 +19,15 @@ void show(const eng::Ref<eng::Text>& label, const std::string& text) {
 
 }  // namespace
 
+void ArenaHud::showLevel(int level) {
+  const std::string name = "Level " + std::to_string(level);
+  show(levelLabel, name);
+  show(completeTitle, name + " complete");
+}
+
 void ArenaHud::update() {
   if (const GM* gm = rules.get()) {
-    show(levelLabel, "Level " + std::to_string(gm->thisLevel));
+    showLevel(gm->thisLevel);
     // The main wave releases one enemy per step of the counter from -2 up to
     // the target - 3; the final wave follows.
     const int target = gm->kill_to_finish;
@@ -30,7 +36,7 @@ void ArenaHud::update() {
                     : gm->Enimey_kill <= target - 3 ? "Wave " + std::to_string(released) + " / " + std::to_string(target)
                                                      : "Final wave");
   } else if (const WinLevel* w = win.get()) {
-    show(levelLabel, "Level " + std::to_string(w->next_level));
+    showLevel(w->next_level);
     const std::size_t left = w->Enemy_Num.size();
     show(waveLabel, left ? "Enemies left " + std::to_string(left) : "Arena cleared");
   }

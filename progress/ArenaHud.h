@@ -1,5 +1,6 @@
 #pragma once
-// The arena's heads-up lines: the level number, how far the waves have come
+// The arena's heads-up lines: the level number (the one the rules play and
+// store, also written into the end-of-level panel's heading), how far the waves have come
 // (or, in a level whose enemies stand from the start, how many are left),
 // the player's hit points (red for a moment after a blow) and the coins
 // picked up of those the arena holds, with a chime for each one. With the
@@ -26,11 +27,14 @@ class ArenaHud : public eng::Behaviour {
   eng::Ref<PlayerVitals> vitals;
   int coinsInLevel = 0;
   eng::Ref<eng::Text> levelLabel, waveLabel, healthLabel, coinLabel;
+  // The end-of-level panel's heading, given the same number as the level line.
+  eng::Ref<eng::Text> completeTitle;
   eng::Ref<eng::AudioSource> chime;
 
   void update() override;
 
  private:
+  void showLevel(int level);
   int coinsShown_ = 0;
 };
 

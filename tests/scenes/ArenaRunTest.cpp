@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "play/PlayerVitals.h"
 #include "progress/ArenaAutopilot.h"
+#include "progress/ArenaHud.h"
 #include "progress/GM.h"
 #include "progress/Score.h"
 
@@ -118,6 +119,37 @@ TEST_F(ArenaRun, TheEndPanelsFocusTheirFirstButtonAndReturnTakesIt) {
     if (ads.showing()) closeAdvertisement();
     run(2);
     EXPECT_EQ(store().getString("sceneToLoad"), c.sceneToLoad);
+  }
+}
+
+// The level line and the end-of-level panel's heading name the same level:
+// the one the rules play (and store when it is finished). A wave arena
+// entered without a chosen level plays as level 0.
+TEST_F(ArenaRun, TheLevelLineAndTheEndPanelNameTheLevelPlayed) {
+  const struct {
+    const char* scene;
+    int chosen;  // "actoual_level", or -1 for none
+    const char* expected;
+  } cases[] = {
+      {"Level1", -1, "Level 0"},
+      {"Level1", 3, "Level 3"},
+      {"6", -1, "Level 6"},  // a level named by its number
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " chosen " + std::to_string(c.chosen));
+    if (c.chosen < 0)
+      store().deleteKey("actoual_level");
+    else
+      store().setInt("actoual_level", c.chosen);
+    engine.scenes().loadScene(c.scene);
+    run(3);
+    auto* hud = engine.findObjectOfType<ArenaHud>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->levelLabel.get(), nullptr);
+    EXPECT_EQ(hud->levelLabel->text, c.expected);
+    eng::Transform* title = engine.find("Arena UI")->transform().find("nextlevel/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->sceneObject().getComponent<eng::Text>()->text, std::string(c.expected) + " complete");
   }
 }
 
