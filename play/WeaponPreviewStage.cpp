@@ -72,5 +72,8 @@ void WeaponPreviewStage::onGUI() {
   if (eng::gui::button(barRect(BarButton::TurnRight, screen), "Turn right")) turn(kTapTurn);
   const eng::Rect prev = barRect(BarButton::Previous, screen);
   const std::string& title = fighters[static_cast<std::size_t>(selected_)].title;
-  eng::gui::box({screen.x * 0.5f - kTitleWidth * 0.5f, prev.y, kTitleWidth, kBarHeight}, title);
+  // The name sits in the middle of its plate, as the buttons' captions do in theirs.
+  const eng::Rect plate{screen.x * 0.5f - kTitleWidth * 0.5f, prev.y, kTitleWidth, kBarHeight};
+  eng::gui::box(plate);
+  eng::gui::label(plate, title, eng::TextAnchor::MiddleCenter);
 }

@@ -82,10 +82,12 @@ bool ImmediateGui::button(const Rect& r, std::string_view text) {
   return clicked;
 }
 
-void ImmediateGui::label(const Rect& r, std::string_view text) {
+void ImmediateGui::label(const Rect& r, std::string_view text) { label(r, text, TextAnchor::UpperLeft); }
+
+void ImmediateGui::label(const Rect& r, std::string_view text, TextAnchor anchor) {
   if (!draw_) return;
-  uidraw::text(uidraw::Layer::Foreground, parseRichText(text, {false, false, style.text, style.fontSize}), r,
-               TextAnchor::UpperLeft, true);
+  uidraw::text(uidraw::Layer::Foreground, parseRichText(text, {false, false, style.text, style.fontSize}), r, anchor,
+               true);
 }
 
 void ImmediateGui::box(const Rect& r, std::string_view text) {
@@ -149,6 +151,9 @@ bool button(const Rect& r, std::string_view text) {
 }
 void label(const Rect& r, std::string_view text) {
   if (ImmediateGui* g = current()) g->label(r, text);
+}
+void label(const Rect& r, std::string_view text, TextAnchor anchor) {
+  if (ImmediateGui* g = current()) g->label(r, text, anchor);
 }
 void box(const Rect& r, std::string_view text) {
   if (ImmediateGui* g = current()) g->box(r, text);

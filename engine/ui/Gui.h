@@ -17,6 +17,7 @@
 
 #include "engine/input/Rect.h"
 #include "engine/math/Vec.h"
+#include "engine/ui/Text.h"
 
 namespace eng {
 
@@ -45,6 +46,8 @@ class ImmediateGui {
 
   bool button(const Rect& r, std::string_view text);
   void label(const Rect& r, std::string_view text);
+  // A label placed in `r` by `anchor` (a caption centred in its plate, say).
+  void label(const Rect& r, std::string_view text, TextAnchor anchor);
   void box(const Rect& r, std::string_view text);
   // A one-line text field: click it to type, Return or Escape or a click
   // elsewhere to leave it. Returns true in a pass that changed `text`.
@@ -74,6 +77,7 @@ class ImmediateGui {
 namespace gui {
 bool button(const Rect& r, std::string_view text);
 void label(const Rect& r, std::string_view text);
+void label(const Rect& r, std::string_view text, TextAnchor anchor);
 void box(const Rect& r, std::string_view text = {});
 bool textField(const Rect& r, std::string& text, std::size_t maxLength = 0);
 }  // namespace gui

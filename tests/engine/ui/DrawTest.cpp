@@ -2,6 +2,8 @@
 // window), and sticks placed on a canvas.
 #include <imgui/imgui.h>
 
+#include <algorithm>
+
 #include "UiFixture.h"
 
 #include "engine/input/TouchStick.h"
@@ -18,6 +20,7 @@ namespace {
 struct FakeRenderGui : EngineSystem {
   ImGuiContext* ctx = ImGui::CreateContext();
   int background = 0, foreground = 0;
+  ImVec2 foreMin, foreMax;  // the bounds of the foreground list's vertices
   FakeRenderGui() {
     ImGui::SetCurrentContext(ctx);
     ImGuiIO& io = ImGui::GetIO();
@@ -35,6 +38,12 @@ struct FakeRenderGui : EngineSystem {
   void endGui() override {
     background = ImGui::GetBackgroundDrawList()->VtxBuffer.Size;
     foreground = ImGui::GetForegroundDrawList()->VtxBuffer.Size;
+    foreMin = ImVec2(1e9f, 1e9f);
+    foreMax = ImVec2(-1e9f, -1e9f);
+    for (const ImDrawVert& v : ImGui::GetForegroundDrawList()->VtxBuffer) {
+      foreMin = ImVec2(std::min(foreMin.x, v.pos.x), std::min(foreMin.y, v.pos.y));
+      foreMax = ImVec2(std::max(foreMax.x, v.pos.x), std::max(foreMax.y, v.pos.y));
+    }
     ImGui::Render();
   }
 };
@@ -73,6 +82,34 @@ TEST(UiDraw, CanvasSticksAndImmediateControlsReachTheDrawLists) {
   c.sceneObject().addComponent<CanvasGroup>().alpha = 0;
   engine.runFrames(1);
   EXPECT_LT(render.background, canvasOnly);
+}
+
+// A label given an anchor is placed by it in its rectangle (a name centred
+// in its plate); without one it starts at the top left.
+struct AnchoredLabel : Behaviour {
+  bool anchored = true;
+  void onGUI() override {
+    if (anchored)
+      gui::label({100, 100, 220, 50}, "Axe", TextAnchor::MiddleCenter);
+    else
+      gui::label({100, 100, 220, 50}, "Axe");
+  }
+};
+
+TEST(UiDraw, AnAnchoredLabelSitsWhereItsAnchorSays) {
+  Engine engine;
+  engine.addSystem<InputSystem>().setScreenSize({800, 600});
+  auto& render = engine.addSystem<FakeRenderGui>();
+  engine.addSystem<UiSystem>();
+  auto& label = engine.createObject("Label").addComponent<AnchoredLabel>();
+  engine.runFrames(1);
+  ASSERT_GT(render.foreground, 0);
+  EXPECT_NEAR((render.foreMin.x + render.foreMax.x) * 0.5f, 210, 3);
+  EXPECT_NEAR((render.foreMin.y + render.foreMax.y) * 0.5f, 125, 4);
+  label.anchored = false;
+  engine.runFrames(1);
+  EXPECT_NEAR(render.foreMin.x, 100, 3);
+  EXPECT_LT(render.foreMax.y, 118);
 }
 
 TEST_F(UiFixture, StickOnTheCanvasTakesItsRectangleAndHonoursOverlays) {
