@@ -1,5 +1,7 @@
 #include "engine/menu/PauseMenu.h"
 
+#include <vector>
+
 #include "engine/ads/Advertising.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
@@ -29,11 +31,29 @@ void focus(SceneObject* o) {
 
 }  // namespace
 
+namespace {
+// The open menus of this thread's engines: the heads-up lines and use
+// prompts ask every frame, and finding the menus by type would walk every
+// object of the scene each time.
+thread_local std::vector<const PauseMenu*> openMenus;
+}  // namespace
+
 bool pauseMenuOpen(const Engine& engine) {
-  for (const PauseMenu* m : engine.findObjectsOfType<PauseMenu>())
-    if (m->isOpen()) return true;
+  for (const PauseMenu* m : openMenus)
+    if (m->alive() && &m->sceneObject().engine() == &engine && m->sceneObject().activeInHierarchy()) return true;
   return false;
 }
+
+void PauseMenu::setOpen(bool open) {
+  if (open == open_) return;
+  open_ = open;
+  if (open)
+    openMenus.push_back(this);
+  else
+    std::erase(openMenus, this);
+}
+
+PauseMenu::~PauseMenu() { std::erase(openMenus, this); }
 
 void PauseMenu::start() {
   if (EventSystem* es = ownEvents.get()) es->sendNavigationEvents = false;
@@ -49,7 +69,7 @@ void PauseMenu::start() {
 
 void PauseMenu::Open() {
   if (open_ || ads::isShowing()) return;
-  open_ = true;
+  setOpen(true);
   Time& t = sceneObject().engine().time();
   savedTimeScale_ = t.timeScale;
   t.timeScale = 0;
@@ -64,7 +84,7 @@ void PauseMenu::Open() {
 
 void PauseMenu::Resume() {
   if (!open_) return;
-  open_ = false;
+  setOpen(false);
   sceneObject().engine().time().timeScale = savedTimeScale_;
   show(menu, false);
   if (LoadSlotPanel* p = slots.get()) p->sceneObject().setActive(false);
@@ -103,7 +123,7 @@ void PauseMenu::leaveTo(const std::string& scene) {
   // The next scene starts with time running.
   Engine& e = sceneObject().engine();
   if (open_) e.time().timeScale = savedTimeScale_ > 0 ? savedTimeScale_ : 1;
-  open_ = false;
+  setOpen(false);
   e.scenes().loadScene(scene);
 }
 

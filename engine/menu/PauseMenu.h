@@ -55,12 +55,15 @@ class PauseMenu : public Behaviour {
   // Leaves for `scene` with the game's time running again.
   void leaveTo(const std::string& scene);
 
+  ~PauseMenu() override;
   void start() override;
   void update() override;
   void onDestroy() override;
 
  private:
   void notify(const std::string& text);
+  // Sets open_ and keeps the list of open menus that pauseMenuOpen reads.
+  void setOpen(bool open);
   bool open_ = false;
   float savedTimeScale_ = 1;
   float toastLeft_ = 0;
