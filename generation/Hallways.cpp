@@ -9,11 +9,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "generation/LevelBuilder_01.h"
 
-eng::BoxCollider2D& LevelBuilder_01::CreateHallways(float aX, float aY, float bX, float bY) {
+eng::BoxCollider2D* LevelBuilder_01::CreateHallways(float aX, float aY, float bX, float bY) {
   const int x0 = eng::floorToInt(std::min(aX, bX));
   const int y0 = eng::floorToInt(std::min(aY, bY));
   const int width = eng::floorToInt(std::abs(aX - bX)) + 1;
   const int breadth = eng::floorToInt(std::abs(aY - bY)) + 1;
+  hallwayList.emplace_back(-1, Coord(x0, y0), breadth, width, false);
+  if (!markerObjects) return nullptr;
 
   eng::SceneObject& go = eng::createObject("Hallway");
   go.transform().setPosition({static_cast<float>(x0), static_cast<float>(y0), 0.0f});
@@ -21,9 +23,7 @@ eng::BoxCollider2D& LevelBuilder_01::CreateHallways(float aX, float aY, float bX
   auto& box = go.addComponent<eng::BoxCollider2D>();
   box.size = {static_cast<float>(width), static_cast<float>(breadth)};
   box.offset = {static_cast<float>(width) / 2, static_cast<float>(breadth) / 2};
-
-  hallwayList.emplace_back(-1, Coord(x0, y0), breadth, width, false);
-  return box;
+  return &box;
 }
 
 namespace {
@@ -49,6 +49,7 @@ void LevelBuilder_01::closeLCorner(std::size_t vertical, std::size_t horizontal)
   } else {
     return;  // not next to the corner: the two do not form an L
   }
+  if (vertical >= hallwayColliders.size()) return;  // no marker objects
   eng::BoxCollider2D& box = *hallwayColliders[vertical];
   box.transform().setPosition({static_cast<float>(v.position.x), static_cast<float>(v.position.y), 0.0f});
   box.size = {static_cast<float>(v.width), static_cast<float>(v.breadth)};
@@ -57,6 +58,9 @@ void LevelBuilder_01::closeLCorner(std::size_t vertical, std::size_t horizontal)
 
 void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
   std::vector<std::size_t> lPairs;  // the first segment of every L
+  auto add = [&](eng::BoxCollider2D* marker) {
+    if (marker) hallwayColliders.push_back(marker);
+  };
   for (const EdgeNode& e : minimumSpanningTree) {
     const Room& A = roomAt(e.vertexA);
     const Room& B = roomAt(e.vertexB);
@@ -64,17 +68,17 @@ void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
     const int cx = eng::roundToInt((mA.x + mB.x) / 2.0f);
     const int cy = eng::roundToInt((mA.y + mB.y) / 2.0f);
     if (A.position.x < cx && cx < A.position.x + A.width && B.position.x < cx && cx < B.position.x + B.width) {
-      hallwayColliders.push_back(&CreateHallways(static_cast<float>(cx), mA.y, static_cast<float>(cx), mB.y));
+      add(CreateHallways(static_cast<float>(cx), mA.y, static_cast<float>(cx), mB.y));
     } else if (A.position.y < cy && cy < A.position.y + A.breadth && B.position.y < cy &&
                cy < B.position.y + B.breadth) {
-      hallwayColliders.push_back(&CreateHallways(mA.x, static_cast<float>(cy), mB.x, static_cast<float>(cy)));
+      add(CreateHallways(mA.x, static_cast<float>(cy), mB.x, static_cast<float>(cy)));
     } else {
       if (eng::random().value() < 0.5f) {
-        hallwayColliders.push_back(&CreateHallways(mA.x, mA.y, mA.x, mB.y));
-        hallwayColliders.push_back(&CreateHallways(mB.x, mB.y, mA.x, mB.y));
+        add(CreateHallways(mA.x, mA.y, mA.x, mB.y));
+        add(CreateHallways(mB.x, mB.y, mA.x, mB.y));
       } else {
-        hallwayColliders.push_back(&CreateHallways(mB.x, mB.y, mB.x, mA.y));
-        hallwayColliders.push_back(&CreateHallways(mA.x, mA.y, mB.x, mA.y));
+        add(CreateHallways(mB.x, mB.y, mB.x, mA.y));
+        add(CreateHallways(mA.x, mA.y, mB.x, mA.y));
       }
       lPairs.push_back(hallwayList.size() - 2);
     }
@@ -86,7 +90,9 @@ void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
   levelMaxX = -kNoBound;
   levelMinY = kNoBound;
   levelMaxY = -kNoBound;
-  const int n = static_cast<int>(roomColliders.size());
+  // Every marker sits on its room and has its size, so the bounds are read
+  // from the rooms themselves.
+  const int n = static_cast<int>(roomList.size());
   for (int r = 0; r < n; ++r) {
     const Room& room = roomAt(r);
     // Every segment is tested: stopping at the first that crosses would be a
@@ -95,12 +101,10 @@ void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
     for (const Room& s : hallwayList) crossed |= Room::Intersects(s, room);
     if (!crossed) continue;
     connectedRooms.push_back(r);
-    const eng::BoxCollider2D& marker = *roomColliders[static_cast<std::size_t>(r)];
-    const eng::Vec3 mp = marker.transform().position();
-    if (room.position.x < levelMinX) levelMinX = eng::roundToInt(mp.x);
-    if (room.position.y < levelMinY) levelMinY = eng::roundToInt(mp.y);
-    if (room.position.x + room.width > levelMaxX) levelMaxX = eng::roundToInt(mp.x + marker.size.x);
-    if (room.position.y + room.breadth > levelMaxY) levelMaxY = eng::roundToInt(mp.y + marker.size.y);
+    levelMinX = std::min(levelMinX, room.position.x);
+    levelMinY = std::min(levelMinY, room.position.y);
+    levelMaxX = std::max(levelMaxX, room.position.x + room.width);
+    levelMaxY = std::max(levelMaxY, room.position.y + room.breadth);
   }
 
   // The corners are closed once the rooms are collected: a corner cell that

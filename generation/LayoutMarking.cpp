@@ -76,13 +76,13 @@ void LevelBuilder_01::MarkRooms() {
 void LevelBuilder_01::MarkHallways() {
   LevelManager& lm = manager();
   const int firstHallwayIndex = static_cast<int>(roomList.size());
-  for (std::size_t s = 0; s < hallwayColliders.size(); ++s) {
-    const eng::BoxCollider2D& marker = *hallwayColliders[s];
-    const eng::Vec3 mp = marker.transform().position();
-    const int gx0 = eng::roundToInt(mp.x) - levelMinX;
-    const int gy0 = eng::roundToInt(mp.y) - levelMinY;
-    const int w = eng::roundToInt(marker.size.x);
-    const int h = eng::roundToInt(marker.size.y);
+  // The segments' rectangles, which their marker objects (if any) copy.
+  for (std::size_t s = 0; s < hallwayList.size(); ++s) {
+    const Room& segment = hallwayList[s];
+    const int gx0 = segment.position.x - levelMinX;
+    const int gy0 = segment.position.y - levelMinY;
+    const int w = segment.width;
+    const int h = segment.breadth;
     const int area = firstHallwayIndex + static_cast<int>(s);
     for (int gx = gx0; gx < gx0 + w; ++gx)
       for (int gy = gy0; gy < gy0 + h; ++gy) {

@@ -66,6 +66,13 @@ class LevelBuilder_01 : public LBuilder {
   // all-pairs loop stays available for comparison. Both give the same result.
   bool useSpatialIndex = true;
 
+  // Off, the layout creates no room or hallway marker objects: roomList and
+  // hallwayList carry the same rectangles, and every stage reads those, so
+  // the draws, the grids and every result are the same. For runs in which
+  // nothing looks at the scene during an attempt (a level only listed);
+  // roomColliders and hallwayColliders then stay empty.
+  bool markerObjects = true;
+
   LevelBuilder_01();
   ~LevelBuilder_01() override;
 
@@ -86,7 +93,8 @@ class LevelBuilder_01 : public LBuilder {
   void SortEdges();
   void CreateExtendedMinimumSpanningTree();
   void CreateHallwaysAndConnectRooms();
-  eng::BoxCollider2D& CreateHallways(float aX, float aY, float bX, float bY);
+  // The segment's marker collider, or nullptr when markerObjects is off.
+  eng::BoxCollider2D* CreateHallways(float aX, float aY, float bX, float bY);
   void MarkRooms();
   void MarkHallways();
   bool FindExitTile();
@@ -132,6 +140,8 @@ class LevelBuilder_01 : public LBuilder {
   // Up to this many rooms the plain loop is the faster one.
   static constexpr int kIndexThreshold = 48;
   void applyPush(int a, eng::Vec2 push);
+  // Moves the room markers (if any) onto their rooms' final cells.
+  void placeRoomMarkers();
   // Lengthens the vertical segment of an L by the corner cell when the two
   // segments would otherwise meet only diagonally; draws nothing. Run after
   // the rooms are collected.

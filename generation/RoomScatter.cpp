@@ -32,7 +32,7 @@ void LevelBuilder_01::CreateRoomColliderObjects() {
     roomList.emplace_back(id, position, breadth, width, false);
     meanWidth += static_cast<float>(width);
     meanBreadth += static_cast<float>(breadth);
-    roomColliders.push_back(&roomList.back().CreateRoomCollider(transform()));
+    if (markerObjects) roomColliders.push_back(&roomList.back().CreateRoomCollider(transform()));
     roomPositions.emplace_back(static_cast<float>(position.x), static_cast<float>(position.y), 0.0f);
   }
   meanWidth /= static_cast<float>(lm.numberOfRooms);
@@ -288,8 +288,26 @@ void LevelBuilder_01::separateIndexed(RoomIndex& index, int n, bool& moved) {
   }
 }
 
+void LevelBuilder_01::placeRoomMarkers() {
+  // The markers follow their rooms (nothing reads them during separation).
+  // Their world positions go through the builder's inverse placement, made
+  // once here instead of once per marker as setPosition would; a marker
+  // whose parent is not the builder (moved by a caller) takes setPosition.
+  if (roomColliders.empty()) return;  // no marker objects
+  const eng::Mat4 toBuilder = transform().worldToLocal();
+  for (int a = 0; a < static_cast<int>(roomColliders.size()); ++a) {
+    const Room& r = roomAt(a);
+    eng::Transform& marker = roomColliders[static_cast<std::size_t>(a)]->transform();
+    const eng::Vec3 world{static_cast<float>(r.position.x), static_cast<float>(r.position.y), 0.0f};
+    if (marker.parent() == &transform())
+      marker.setLocalPosition(toBuilder.transformPoint(world));
+    else
+      marker.setPosition(world);
+  }
+}
+
 void LevelBuilder_01::MoveRoomCollidersApart() {
-  const int n = static_cast<int>(roomColliders.size());
+  const int n = static_cast<int>(roomList.size());
   // Small levels take the plain all-pairs loop, larger ones the index; both
   // visit the overlapping rooms in index order, so the sums are the same.
   std::unique_ptr<RoomIndex> index;
@@ -320,20 +338,7 @@ void LevelBuilder_01::MoveRoomCollidersApart() {
       break;
     }
   }
-  // The markers follow their rooms (nothing reads them during separation).
-  // Their world positions go through the builder's inverse placement, made
-  // once here instead of once per marker as setPosition would; a marker
-  // whose parent is not the builder (moved by a caller) takes setPosition.
-  const eng::Mat4 toBuilder = transform().worldToLocal();
-  for (int a = 0; a < n; ++a) {
-    const Room& r = roomAt(a);
-    eng::Transform& marker = roomColliders[static_cast<std::size_t>(a)]->transform();
-    const eng::Vec3 world{static_cast<float>(r.position.x), static_cast<float>(r.position.y), 0.0f};
-    if (marker.parent() == &transform())
-      marker.setLocalPosition(toBuilder.transformPoint(world));
-    else
-      marker.setPosition(world);
-  }
+  placeRoomMarkers();
   separationPasses_ = pass;
   separationMoved_ = moved;
   eng::logLine(std::string(moved ? "True" : "False") + " -- Count:" + std::to_string(pass));

@@ -65,10 +65,13 @@ class LevelRun {
   // Off (the default) for anything that reads the copies themselves, such as
   // a navigation mesh built from their colliders.
   // A listed level also lets go of the exit search's grids once laid out
-  // when they are large (see releaseLargeSearchGrids).
+  // when they are large (see releaseLargeSearchGrids), and its layout makes
+  // no room and hallway marker objects, which only a scene's own scripts
+  // could look at (LevelBuilder_01::markerObjects).
   void setListingOnly(bool on) {
     listingOnly_ = on;
     recorder_.setRootOnlyCopies(on);
+    builder_->markerObjects = !on;
   }
 
   // Generates one level; stops after maxAttempts failed attempts.
