@@ -42,10 +42,16 @@ class RotationMemo {
     bool used = false;
     V value{};
   };
-  static constexpr std::size_t kSlots = 64;
+  static constexpr int kSlotBits = 7;
+  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+  // The top bits of a 64-bit product depend on every bit of the key. Whole
+  // angles differ only in the high bits of their floats (90, 180, 270 and
+  // 360 share their low 16 bits), which a hash that keeps the low bits of
+  // the product would put in one slot.
   static std::size_t slot(const Key& k) {
-    std::uint32_t h = k[0] * 0x9E3779B1u ^ k[1] * 0x85EBCA77u ^ k[2] * 0xC2B2AE3Du ^ k[3] * 0x27D4EB2Fu;
-    return (h ^ (h >> 15)) & (kSlots - 1);
+    const std::uint64_t a = k[0] | std::uint64_t{k[1]} << 32, b = k[2] | std::uint64_t{k[3]} << 32;
+    const std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ b * 0xC2B2AE3D27D4EB4Full;
+    return static_cast<std::size_t>((h ^ h >> 29) * 0xBF58476D1CE4E5B9ull >> (64 - kSlotBits));
   }
   std::array<Slot<eng::Quat>, kSlots> toQuat_{};
   std::array<Slot<eng::Vec3>, kSlots> toEuler_{};
