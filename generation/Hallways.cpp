@@ -1,5 +1,7 @@
 // Hallways along the graph edges, and the rooms they cross.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +10,7 @@
 #include "engine/math/Rounding.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "generation/LevelBuilder_01.h"
+#include "generation/RoomSides.h"
 
 eng::BoxCollider2D* LevelBuilder_01::CreateHallways(float aX, float aY, float bX, float bY) {
   const int x0 = eng::floorToInt(std::min(aX, bX));
@@ -91,21 +94,24 @@ void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
   levelMinY = kNoBound;
   levelMaxY = -kNoBound;
   // Every marker sits on its room and has its size, so the bounds are read
-  // from the rooms themselves.
-  const int n = static_cast<int>(roomList.size());
-  for (int r = 0; r < n; ++r) {
-    const Room& room = roomAt(r);
-    // Every segment is tested: stopping at the first that crosses would be a
-    // branch per segment that goes either way at random.
-    bool crossed = false;
-    for (const Room& s : hallwayList) crossed |= Room::Intersects(s, room);
-    if (!crossed) continue;
-    connectedRooms.push_back(r);
-    levelMinX = std::min(levelMinX, room.position.x);
-    levelMinY = std::min(levelMinY, room.position.y);
-    levelMaxX = std::max(levelMaxX, room.position.x + room.width);
-    levelMaxY = std::max(levelMaxY, room.position.y + room.breadth);
-  }
+  // from the rooms themselves. The rooms crossed are found as bits: each
+  // segment against all rooms at once, instead of a branch per room on
+  // whether a segment crossed it, which goes either way at random.
+  RoomSides& sides = hallwayBuffers_.rooms;
+  std::vector<std::uint64_t>& crossed = hallwayBuffers_.crossed;
+  sides.reset(roomList);
+  crossed.assign(sides.words(), 0);
+  for (const Room& s : hallwayList) sides.overlapsInto(s, crossed.data());
+  for (std::size_t w = 0; w < crossed.size(); ++w)
+    for (std::uint64_t bits = crossed[w]; bits; bits &= bits - 1) {
+      const int r = static_cast<int>(w * 64) + std::countr_zero(bits);
+      const Room& room = roomAt(r);
+      connectedRooms.push_back(r);
+      levelMinX = std::min(levelMinX, room.position.x);
+      levelMinY = std::min(levelMinY, room.position.y);
+      levelMaxX = std::max(levelMaxX, room.position.x + room.width);
+      levelMaxY = std::max(levelMaxY, room.position.y + room.breadth);
+    }
 
   // The corners are closed once the rooms are collected: a corner cell that
   // lies in a room connects no room the segments as cut do not, so the level

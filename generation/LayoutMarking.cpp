@@ -54,9 +54,13 @@ void LevelBuilder_01::MarkLevelLayout() {
 
 void LevelBuilder_01::MarkRooms() {
   LevelManager& lm = manager();
+  // A flag per room, read without a search whose length varies from room to room.
+  std::vector<char>& isMain = markBuffers_.isMain;
+  isMain.assign(roomList.size(), 0);
+  for (int r : mainRoomIDs) isMain[static_cast<std::size_t>(r)] = 1;
   for (int r : connectedRooms) {
     const Room& room = roomAt(r);
-    const bool main = std::find(mainRoomIDs.begin(), mainRoomIDs.end(), r) != mainRoomIDs.end();
+    const bool main = isMain[static_cast<std::size_t>(r)] != 0;
     const int gx0 = room.position.x - levelMinX;
     const int gy0 = room.position.y - levelMinY;
     const Coord c = roomCentre(room);

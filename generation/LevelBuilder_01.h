@@ -18,6 +18,7 @@
 #include "generation/Grid.h"
 #include "generation/LBuilder.h"
 #include "generation/Room.h"
+#include "generation/RoomSides.h"
 
 class LevelManager;
 class RoomIndex;
@@ -171,6 +172,13 @@ class LevelBuilder_01 : public LBuilder {
     Grid<bool> map;
     std::vector<std::uint64_t> hallways, ends;
   } obstacleBuffers_;             // reused by CalculateAndMarkObstacles
+  struct HallwayBuffers {
+    RoomSides rooms;
+    std::vector<std::uint64_t> crossed;
+  } hallwayBuffers_;              // reused by CreateHallwaysAndConnectRooms
+  struct MarkBuffers {
+    std::vector<char> isMain;
+  } markBuffers_;                 // reused by MarkRooms
   std::unique_ptr<RoomBounds> bounds_;  // reused by separatePlain
   Grid<bool> protectedCells_;     // reused by FindObstaclePositions
   std::vector<Coord> shuffleCells_;

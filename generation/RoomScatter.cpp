@@ -7,9 +7,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +15,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
+#include "generation/RoomSides.h"
 
 void LevelBuilder_01::CreateRoomColliderObjects() {
   LevelManager& lm = manager();
@@ -94,8 +92,7 @@ void LevelBuilder_01::applyPush(int a, eng::Vec2 push) {
 // renewed and its bit flipped in the rows of the rooms whose overlap with it
 // changed. The overlapping rooms are summed in index order, as before.
 struct LevelBuilder_01::RoomBounds {
-  // The rooms' sides, padded to a multiple of four with sides that overlap nothing.
-  std::vector<std::int32_t> left, right, bottom, top;
+  RoomSides sides;
   std::vector<std::uint64_t> rows;  // n rows of `words` words each
   std::vector<std::uint64_t> fresh;  // one row, being computed
   std::size_t n = 0, words = 0;
@@ -107,49 +104,35 @@ struct LevelBuilder_01::RoomBounds {
   void reset(const std::vector<Room>& rooms, std::size_t count) {
     n = count;
     words = (n + 63) / 64;
-    const std::size_t padded = (n + 3) / 4 * 4;
-    // A padding room's right and top lie below every left and bottom.
-    left.assign(padded, std::numeric_limits<std::int32_t>::max());
-    bottom.assign(padded, std::numeric_limits<std::int32_t>::max());
-    right.assign(padded, std::numeric_limits<std::int32_t>::min());
-    top.assign(padded, std::numeric_limits<std::int32_t>::min());
+    sides.reset(n);
     rows.assign(n * words, 0);
     fresh.assign(words, 0);
     for (std::size_t i = 0; i < n; ++i) set(i, rooms[i]);
-    for (std::size_t i = 0; i < n; ++i) refresh(i);
     overlapping = 0;
-    if (words == 1)
-      for (std::size_t i = 0; i < n; ++i) overlapping |= std::uint64_t(rows[i] != 0) << i;
+    if (words == 1) {
+      // Overlap is symmetric: each row tested once gives every bit.
+      for (std::size_t i = 0; i < n; ++i) {
+        std::uint64_t row = 0;
+        sides.overlapsInto(i, &row);
+        rows[i] = row & ~(std::uint64_t(1) << i);
+        overlapping |= std::uint64_t(rows[i] != 0) << i;
+      }
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) refresh(i);
   }
-  void set(std::size_t i, const Room& r) {
-    left[i] = r.position.x;
-    right[i] = r.position.x + r.width;
-    bottom[i] = r.position.y;
-    top[i] = r.position.y + r.breadth;
-  }
+  void set(std::size_t i, const Room& r) { sides.set(i, r); }
   // Room i against every other room, as Room::Intersects, into `fresh`.
   void overlaps(std::size_t i) {
-    const std::int32_t l = left[i], r = right[i], b = bottom[i], t = top[i];
     std::fill(fresh.begin(), fresh.end(), 0);
-    std::size_t k = 0;
-#if defined(__SSE2__)
-    const __m128i vl = _mm_set1_epi32(l), vr = _mm_set1_epi32(r), vb = _mm_set1_epi32(b), vt = _mm_set1_epi32(t);
-    auto at = [](const std::vector<std::int32_t>& v, std::size_t k) {
-      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v.data() + k));
-    };
-    for (; k < left.size(); k += 4) {
-      const __m128i o = _mm_and_si128(_mm_and_si128(_mm_cmplt_epi32(vl, at(right, k)), _mm_cmplt_epi32(at(left, k), vr)),
-                                      _mm_and_si128(_mm_cmplt_epi32(vb, at(top, k)), _mm_cmplt_epi32(at(bottom, k), vt)));
-      fresh[k / 64] |= static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(o))) << (k % 64);
-    }
-#endif
-    for (; k < n; ++k) {
-      const std::uint64_t o = (l < right[k]) & (left[k] < r) & (b < top[k]) & (bottom[k] < t);
-      fresh[k / 64] |= o << (k % 64);
-    }
+    sides.overlapsInto(i, fresh.data());
     fresh[i / 64] &= ~(std::uint64_t(1) << (i % 64));
   }
   void refresh(std::size_t i) {
+    if (words == 1) {
+      refreshInOneWord(i);
+      return;
+    }
     overlaps(i);
     std::uint64_t* row = &rows[i * words];
     const std::uint64_t own = std::uint64_t(1) << (i % 64);
@@ -157,15 +140,28 @@ struct LevelBuilder_01::RoomBounds {
       for (std::uint64_t changed = row[w] ^ fresh[w]; changed; changed &= changed - 1) {
         const std::size_t k = w * 64 + static_cast<std::size_t>(std::countr_zero(changed));
         rows[k * words + i / 64] ^= own;
-        if (words == 1) setOverlapping(k);
       }
       row[w] = fresh[w];
     }
-    if (words == 1) setOverlapping(i);
   }
-  void setOverlapping(std::size_t k) {
-    const std::uint64_t bit = std::uint64_t(1) << k;
-    overlapping = (overlapping & ~bit) | (std::uint64_t(rows[k] != 0) << k);
+  // refresh for rows of one word (64 rooms at most), the new row and the
+  // overlapping set held in registers: written through the members, each
+  // store could change the sizes and pointers the next step reads again.
+  void refreshInOneWord(std::size_t i) {
+    const std::uint64_t own = std::uint64_t(1) << i;
+    std::uint64_t now = 0;
+    sides.overlapsInto(i, &now);
+    now &= ~own;
+    std::uint64_t* const row = rows.data();
+    std::uint64_t over = overlapping;
+    for (std::uint64_t changed = row[i] ^ now; changed; changed &= changed - 1) {
+      const auto k = static_cast<std::size_t>(std::countr_zero(changed));
+      const std::uint64_t rk = row[k] ^ own;
+      row[k] = rk;
+      over = (over & ~(std::uint64_t(1) << k)) | (std::uint64_t(rk != 0) << k);
+    }
+    row[i] = now;
+    overlapping = (over & ~own) | (std::uint64_t(now != 0) << i);
   }
 };
 
@@ -364,6 +360,14 @@ void LevelBuilder_01::FindMainRooms() {
   LevelManager& lm = manager();
   const int wanted = static_cast<int>(std::floor(lm.percentageMainRooms / 100.0f * static_cast<float>(lm.numberOfRooms)));
   const float cap = static_cast<float>(wanted) * kMainRoomFirstFactor;
+  // The cap as a count: taken < limit exactly when float(taken) < cap, for
+  // every count the loop below reaches (0 to numberOfRooms). The float test
+  // on the running count was a chain of conversions and compares from room
+  // to room; the integer one is a single compare.
+  const int n = std::max(0, lm.numberOfRooms);
+  int limit = cap > 0 ? static_cast<int>(std::min(std::ceil(static_cast<double>(cap)), n + 1.0)) : 0;
+  while (limit > 0 && !(static_cast<float>(limit - 1) < cap)) --limit;
+  while (limit <= n && static_cast<float>(limit) < cap) ++limit;
   int passes = 0;
   while (static_cast<int>(mainRoomIDs.size()) < wanted && passes < kMainRoomPasses) {
     ++passes;
@@ -372,14 +376,13 @@ void LevelBuilder_01::FindMainRooms() {
     const float tb = factor * meanBreadth;
     // Every room is written at the end and kept by advancing the count,
     // without a branch on the sizes, which vary from room to room at random.
-    mainRoomIDs.resize(static_cast<std::size_t>(std::max(0, lm.numberOfRooms)));
-    std::size_t taken = 0;
-    for (int index = 0; index < lm.numberOfRooms; ++index) {
+    mainRoomIDs.resize(static_cast<std::size_t>(n));
+    int taken = 0;
+    for (int index = 0; index < n; ++index) {
       const Room& room = roomAt(index);
-      mainRoomIDs[taken] = index;
-      taken += (static_cast<float>(room.width) >= tw) & (static_cast<float>(room.breadth) >= tb) &
-               (static_cast<float>(taken) < cap);
+      mainRoomIDs[static_cast<std::size_t>(taken)] = index;
+      taken += (static_cast<float>(room.width) >= tw) & (static_cast<float>(room.breadth) >= tb) & (taken < limit);
     }
-    mainRoomIDs.resize(taken);
+    mainRoomIDs.resize(static_cast<std::size_t>(taken));
   }
 }
