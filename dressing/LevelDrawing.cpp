@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dressing/CellKinds.h"
 #include "dressing/CornerPillars.h"
 #include "dressing/LevelTheme.h"
 #include "dressing/PatternMatcher.h"
@@ -131,6 +132,19 @@ void sweepCustomTags(LevelManager& lm, const LevelTheme& theme) {
   });
 
   dressing::SpawnScratch& scratch = dressing::spawnScratch();
+  // The patterns are matched against the cell sets of the three layers,
+  // made once here: sweeps 1 and 2 are over, and what the spawns of this
+  // sweep write to the custom-type grid reaches the sets as well.
+  dressing::CellKinds kinds;
+  kinds.build(lm);
+  dressing::CellKinds* const outerKinds = scratch.kinds;
+  scratch.kinds = &kinds;
+  struct Restore {
+    dressing::SpawnScratch& s;
+    dressing::CellKinds* previous;
+    ~Restore() { s.kinds = previous; }
+  } restore{scratch, outerKinds};
+
   for (const CTTNode* root : roots) {
     const std::int32_t t = root->customTileTagIndex;
     // A tag out of range, without a test pattern or in conflict is skipped at
@@ -146,6 +160,7 @@ void sweepCustomTags(LevelManager& lm, const LevelTheme& theme) {
     // The same match as PatternMatch, with the pattern's turns made once.
     dressing::PatternMatcher matcher;
     if (!matcher.prepare(test, negating, flag(tags.checkFullRotation, t))) continue;
+    matcher.useStride(kinds.stride());
 
     // The grid is cleared before every cell's match; a clear is skipped
     // only when no footprint has been written since the last one, which
@@ -159,7 +174,8 @@ void sweepCustomTags(LevelManager& lm, const LevelTheme& theme) {
           cleared = true;
           writesAtClear = scratch.footprintWrites;
         }
-        const dressing::PatternMatcher::Turns turns = matcher.match(lm, x, y, spawnRotated);
+        if (matcher.centreFails(*kinds.at(x, y))) continue;
+        const dressing::PatternMatcher::Turns turns = matcher.match(kinds, x, y, spawnRotated);
         if (turns.empty()) continue;
         const eng::Vec3 p = dressing::tilePosition(lm, x, y);
         for (int a : turns) {

@@ -6,28 +6,14 @@
 #include <cstdint>
 
 #include "dressing/PatternMatcher.h"
+
+#include "dressing/CellKinds.h"
 #include "dressing/QuarterTurn.h"
+#include "dressing/SpawnScratch.h"
 #include "generation/LevelManager.h"
 
 namespace dressing {
 namespace {
-
-// The kinds of a cell's three layers as a set; it is exactly 1 when all
-// three layers are Empty.
-std::uint32_t kindBit(TileType t) {
-  const auto v = static_cast<std::uint32_t>(t);
-  return v < 32 ? (1u << v) : 0u;
-}
-
-bool passes(std::int32_t v, std::uint32_t kinds) {
-  if (v == 1) return kinds == 1u;
-  return (kinds & static_cast<std::uint32_t>(v)) != 0;  // v > 1 here
-}
-
-bool hits(std::int32_t v, std::uint32_t kinds) {
-  if (v == 1) return kinds == 1u;
-  return (kinds & static_cast<std::uint32_t>(v)) != 0;  // v != 0 here
-}
 
 // The pattern's cells for every turn to try: turn t is the pattern turned
 // t quarter turns.
@@ -61,6 +47,8 @@ bool PatternMatcher::prepare(const std::vector<std::int32_t>& testPattern,
   const auto negations = side_ == 3 ? turned<3>(negation, tries_) : turned<5>(negation, tries_);
 
   const std::size_t centre = n / 2;
+  centreTest_ = test[centre];
+  centreNegation_ = negation[centre];
   for (int t = 0; t < tries_; ++t) {
     Turn& turn = turns_[static_cast<std::size_t>(t)];
     const auto& tv = tests[static_cast<std::size_t>(t)];
@@ -80,9 +68,31 @@ bool PatternMatcher::prepare(const std::vector<std::int32_t>& testPattern,
   return true;
 }
 
-PatternMatcher::Turns PatternMatcher::match(const LevelManager& lm, int x, int y, bool spawnRotated) const {
+template <class KindsOf>
+PatternMatcher::Turns PatternMatcher::matchWith(KindsOf&& kindsOf, bool spawnRotated) const {
   Turns out;
-  if (side_ == 0) return out;
+  for (int i = 0; i < tries_; ++i) {
+    const Turn& turn = turns_[static_cast<std::size_t>(i)];
+    // A turn needs both: every test cell passes and no negating cell hits.
+    // The order of looking does not change the answer.
+    bool ok = !turn.impossible;
+    for (int c = 0; c < turn.testCount && ok; ++c) {
+      const Cell& cell = turn.test[static_cast<std::size_t>(c)];
+      ok = passes(cell.value, kindsOf(cell));
+    }
+    for (int c = 0; c < turn.negationCount && ok; ++c) {
+      const Cell& cell = turn.negation[static_cast<std::size_t>(c)];
+      ok = !hits(cell.value, kindsOf(cell));
+    }
+    if (!ok) continue;
+    out.angles[static_cast<std::size_t>(out.count++)] = -90 * i;
+    if (!spawnRotated) break;
+  }
+  return out;
+}
+
+PatternMatcher::Turns PatternMatcher::match(const LevelManager& lm, int x, int y, bool spawnRotated) const {
+  if (side_ == 0) return {};
   // A cell's layers are read when a pattern cell first needs them: most
   // cells fail on an early pattern cell, so most are never read.
   std::array<std::uint32_t, 25> kinds;
@@ -99,35 +109,32 @@ PatternMatcher::Turns PatternMatcher::match(const LevelManager& lm, int x, int y
     }
     return kinds[cell.index];
   };
-  // The centre stays in place under every turn: when its test fails, no
-  // turn can match.
-  const Turn& first = turns_[0];
-  if (first.testCount > 0 && first.test[0].dx == 0 && first.test[0].dy == 0 &&
-      !passes(first.test[0].value, kindsAt(first.test[0])))
-    return out;
-  for (int i = 0; i < tries_; ++i) {
-    const Turn& turn = turns_[static_cast<std::size_t>(i)];
-    // A turn needs both: every test cell passes and no negating cell hits.
-    // The order of looking does not change the answer.
-    bool ok = !turn.impossible;
-    for (int c = 0; c < turn.testCount && ok; ++c) {
-      const Cell& cell = turn.test[static_cast<std::size_t>(c)];
-      ok = passes(cell.value, kindsAt(cell));
-    }
-    for (int c = 0; c < turn.negationCount && ok; ++c) {
-      const Cell& cell = turn.negation[static_cast<std::size_t>(c)];
-      ok = !hits(cell.value, kindsAt(cell));
-    }
-    if (!ok) continue;
-    out.angles[static_cast<std::size_t>(out.count++)] = -90 * i;
-    if (!spawnRotated) break;
+  const Cell centre{static_cast<std::uint8_t>(side_ * side_ / 2), 0, 0, 0};
+  if (centreFails(kindsAt(centre))) return {};
+  return matchWith(kindsAt, spawnRotated);
+}
+
+void PatternMatcher::useStride(std::ptrdiff_t stride) {
+  for (Turn& turn : turns_) {
+    for (Cell& c : turn.test) c.offset = static_cast<std::int32_t>(c.dx * stride + c.dy);
+    for (Cell& c : turn.negation) c.offset = static_cast<std::int32_t>(c.dx * stride + c.dy);
   }
-  return out;
+}
+
+PatternMatcher::Turns PatternMatcher::match(const CellKinds& kinds, int x, int y, bool spawnRotated) const {
+  if (side_ == 0) return {};
+  const std::uint32_t* centre = kinds.at(x, y);
+  if (centreFails(*centre)) return {};
+  return matchWith([centre](const Cell& cell) { return centre[cell.offset]; }, spawnRotated);
 }
 
 }  // namespace dressing
 
-void LevelManager::ClearCustomTileTypeArray() { levelCustomTypeGrid.fill(TileType::Empty); }
+void LevelManager::ClearCustomTileTypeArray() {
+  levelCustomTypeGrid.fill(TileType::Empty);
+  dressing::CellKinds* kinds = dressing::spawnScratch().kinds;
+  if (kinds && kinds->manager() == this) kinds->clearCustom();
+}
 
 std::vector<int> LevelManager::PatternMatch(const std::vector<std::int32_t>& testPattern,
                                             const std::vector<std::int32_t>* negatingPattern, std::int32_t x,

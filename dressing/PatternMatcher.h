@@ -13,12 +13,15 @@
 // the set. A turn matches when no negating cell hits and every test cell
 // passes.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 class LevelManager;
 
 namespace dressing {
+
+class CellKinds;
 
 class PatternMatcher {
  public:
@@ -41,6 +44,26 @@ class PatternMatcher {
   // The turns at which the pattern matches around (x, y): with spawnRotated
   // clear, at most the first one.
   Turns match(const LevelManager& lm, int x, int y, bool spawnRotated) const;
+  // The same, read from the cell sets of `kinds`, which must stay with the
+  // stride given to the last useStride.
+  void useStride(std::ptrdiff_t stride);
+  Turns match(const CellKinds& kinds, int x, int y, bool spawnRotated) const;
+
+  // The centre stays in place under every turn: when its test fails or its
+  // negating value hits the set of the centre's layers, no turn can match.
+  // Most cells of a level fail here.
+  bool centreFails(std::uint32_t kinds) const {
+    return centreTest_ == 0 || (centreTest_ > 0 && !passes(centreTest_, kinds)) ||
+           (centreNegation_ != 0 && hits(centreNegation_, kinds));
+  }
+
+  // Whether a cell whose layers' kinds form the set `kinds` passes the test
+  // value v (not below 0), or is hit by the negating value v (not 0).
+  static bool passes(std::int32_t v, std::uint32_t kinds) {
+    if (v == 1) return kinds == 1u;
+    return (kinds & static_cast<std::uint32_t>(v)) != 0;
+  }
+  static bool hits(std::int32_t v, std::uint32_t kinds) { return v == 0 ? false : passes(v, kinds); }
 
  private:
   // The cells of one turn that can decide it, centre first (it is the same
@@ -50,6 +73,7 @@ class PatternMatcher {
     std::uint8_t index;  // position in the pattern
     std::int8_t dx, dy;  // offset from the centre cell
     std::int32_t value;
+    std::int32_t offset = 0;  // dx * stride + dy in a CellKinds
   };
   struct Turn {
     std::array<Cell, 25> test{};
@@ -59,8 +83,13 @@ class PatternMatcher {
     int negationCount = 0;
   };
 
+  template <class KindsOf>
+  Turns matchWith(KindsOf&& kindsOf, bool spawnRotated) const;
+
   int side_ = 0;   // 3 or 5; 0 before a successful prepare
   int tries_ = 0;  // 1, or 4 with checkRotated
+  std::int32_t centreTest_ = -1;     // below 0: any cell passes
+  std::int32_t centreNegation_ = 0;  // 0: none
   std::array<Turn, 4> turns_{};
 };
 

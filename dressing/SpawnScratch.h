@@ -5,7 +5,7 @@
 // calls, each owning the entries it appended), the candidate lists of the
 // weighted picks, the nesting depth, a count of footprint writes, the
 // remembered angle conversions, and the theme index of the drawing pass
-// that is running.
+// that is running, and the cell sets of a running custom tag sweep.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,6 +18,8 @@ class GONode;
 class LevelTheme;
 
 namespace dressing {
+
+class CellKinds;
 
 // The children of a node that take part in one weighted pick, with their weights.
 struct PickGroup {
@@ -70,6 +72,9 @@ struct SpawnScratch {
   RotationMemo rotations;
   ThemeIndex index;
   bool indexing = false;  // a drawing pass is running with `index`
+  // The cell sets the running custom tag sweep matches against, kept up to
+  // date by the writers of the custom-type grid; nullptr outside the sweep.
+  CellKinds* kinds = nullptr;
 
   // The index of the running pass when it is for this theme, or nullptr.
   ThemeIndex* indexFor(const LevelTheme* theme) {

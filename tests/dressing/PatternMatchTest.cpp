@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "DressingFixture.h"
+#include "dressing/CellKinds.h"
+#include "dressing/PatternMatcher.h"
+#include "dressing/SpawnScratch.h"
 
 namespace dressing_test {
 namespace {
@@ -100,6 +103,63 @@ TEST_F(Patterns, UnsupportedSizesNeverMatchAndShortNegationsAreZeroFilled) {
   EXPECT_EQ(manager->PatternMatch(Cells{}, nullptr, 3, 3, true, true), Turns{});
   const Cells shortNegation{0, 0, 0};
   EXPECT_EQ(manager->PatternMatch(filled(9, -1), &shortNegation, 3, 3, false, false), Turns{0});
+}
+
+TEST_F(Patterns, CellSetsGiveTheSameTurnsAsTheGridsAndFollowTheCustomLayer) {
+  // Random kinds in all three layers; every cell, border cells included,
+  // with patterns of both sizes, negations, wildcards and the value 1.
+  grid(9, 8);
+  eng::Random r;
+  r.setSeed(77);
+  const auto anyKind = [&] { return static_cast<TileType>(r.range(0, 15)); };
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 8; ++y) {
+      manager->levelGrid(x, y) = r.value() < 0.4f ? TileType::Empty : anyKind();
+      manager->levelAddonGrid(x, y) = r.value() < 0.6f ? TileType::Empty : anyKind();
+    }
+  Cells big(25);
+  for (std::int32_t& v : big) v = r.value() < 0.5f ? -1 : 1 << r.range(0, 15) | 1 << r.range(0, 15);
+  big[12] = -1;
+  const Cells torch{-1, -1, -1, -1, 6, -1, -1, 64, -1}, rubble = filled(9, 30), ones = filled(9, 1);
+  const Cells rubbleNot{0, 12288, 0, 12288, 23552, 12288, 0, 12288, 0}, anyNot = with(filled(9, 0), 3, 16384 | 2);
+  const Cells any = filled(9, -1), claimed = with(any, 1, 16384), notClaimed = with(filled(9, 0), 4, 16384);
+  struct Case {
+    const Cells* test;
+    const Cells* negating;
+  };
+  const std::vector<Case> cases = {{&torch, nullptr}, {&rubble, &rubbleNot}, {&ones, nullptr},
+                                   {&big, nullptr},   {&torch, &anyNot},      {&big, &big},
+                                   {&claimed, nullptr}, {&any, &notClaimed}};
+  dressing::CellKinds kinds;
+  const auto same = [&](const char* when) {
+    for (const Case& c : cases)
+      for (bool rotated : {false, true}) {
+        dressing::PatternMatcher m;
+        ASSERT_TRUE(m.prepare(*c.test, c.negating, rotated));
+        m.useStride(kinds.stride());
+        for (int x = 0; x < 9; ++x)
+          for (int y = 0; y < 8; ++y) {
+            const dressing::PatternMatcher::Turns t = m.match(kinds, x, y, true);
+            const Turns fromSets = m.centreFails(*kinds.at(x, y)) ? Turns{} : Turns(t.begin(), t.end());
+            EXPECT_EQ(fromSets, manager->PatternMatch(*c.test, c.negating, x, y, rotated, true))
+                << when << ", case " << (&c - cases.data()) << " at (" << x << ", " << y << ")";
+          }
+      }
+  };
+  kinds.build(*manager);
+  same("as built");
+  {
+    // Footprints and clears made while the sets are in use reach them.
+    dressing::SpawnScratch& s = dressing::spawnScratch();
+    dressing::CellKinds* const before = s.kinds;
+    s.kinds = &kinds;
+    manager->MarkCustomTileType(2, 3, 511, 0);
+    manager->MarkCustomTileType(8, 0, 16 | 32, 90);
+    same("after footprints");
+    manager->ClearCustomTileTypeArray();
+    same("after a clear");
+    s.kinds = before;
+  }
 }
 
 TEST_F(Patterns, ClearEmptiesTheCustomTypeGrid) {
