@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "generation/ByteWords.h"
 #include "generation/KindBits.h"
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
@@ -80,6 +79,9 @@ void LevelBuilder_01::searchByColumns() {
   // next ring is every passable, unvisited cell beside the ring before. The
   // ring lies within the columns lo..hi, which the next ring widens by one
   // at most. This gives each cell the distance the search cell by cell does.
+  // A reached cell gets its visited flag where it gets its distance: the
+  // flags start cleared (FindExitTile), so no pass over the whole grid sets
+  // them afterwards.
   LevelManager& lm = manager();
   const int xs = lm.xSize, ys = lm.ySize;
   const TileType* kind = lm.levelGrid.data();
@@ -126,22 +128,12 @@ void LevelBuilder_01::searchByColumns() {
         lo = std::min(lo, x);
         hi = std::max(hi, x);
         int* const column = distance + static_cast<std::size_t>(x) * ys;
-        for (std::uint64_t b = reached; b; b &= b - 1) column[std::countr_zero(b)] = d;
+        unsigned char* const flags = visited + static_cast<std::size_t>(x) * ys;
+        for (std::uint64_t b = reached; b; b &= b - 1) {
+          column[std::countr_zero(b)] = d;
+          flags[std::countr_zero(b)] = true;
+        }
       }
-    }
-  }
-  // Every cell from its bit, eight at a time, with no branch on how many of
-  // a column were reached: the eight bits copied to the eight bytes of a
-  // word, byte k keeping bit k only, and each byte made 0 or 1.
-  // A word written past a column's end runs into the next column, which is
-  // written after it.
-  const std::size_t cells = static_cast<std::size_t>(xs) * static_cast<std::size_t>(ys);
-  for (int x = 0; x < xs; ++x) {
-    const std::uint64_t seenHere = seenAt[x];
-    for (int y = 0; y < ys; y += 8) {
-      const std::uint64_t spread = ((seenHere >> y) & 0xff) * 0x0101010101010101ull & 0x8040201008040201ull;
-      const std::uint64_t bytes = ((spread + 0x7f7f7f7f7f7f7f7full) >> 7) & 0x0101010101010101ull;
-      generation::putEightBytes(visited, cells, static_cast<std::size_t>(x) * ys + y, bytes);
     }
   }
 }
@@ -153,6 +145,7 @@ void LevelBuilder_01::ringsOverActiveColumns() {
   // those and their neighbours are looked at for the next ring.
   const int xs = manager().xSize, ys = manager().ySize;
   int* const distance = dijkstraDistances.data();
+  unsigned char* const visited = dijkstraVisitedTiles.data();
   std::uint64_t* const seenAt = searchBuffers_.seen.data();
   std::uint64_t* const ringAt = searchBuffers_.ring.data();
   const std::uint64_t* const passableAt = searchBuffers_.passable.data();
@@ -179,6 +172,7 @@ void LevelBuilder_01::ringsOverActiveColumns() {
     for (std::uint64_t c = grown; c; c &= c - 1) {
       const int x = std::countr_zero(c);
       int* const column = distance + static_cast<std::size_t>(x) * ys;
+      unsigned char* const flags = visited + static_cast<std::size_t>(x) * ys;
       // A ring meets a column in one or two cells nearly always (a front
       // spreading from one cell crosses each column at most twice while it
       // meets no walls): the first cell, the second where there is one, else
@@ -188,9 +182,13 @@ void LevelBuilder_01::ringsOverActiveColumns() {
       std::uint64_t b = nextAt[x];
       const int first = std::countr_zero(b);
       b &= b - 1;
-      column[first] = d;
-      column[std::countr_zero(b | (std::uint64_t(b == 0) << first))] = d;
-      for (b &= b - 1; b; b &= b - 1) column[std::countr_zero(b)] = d;
+      const int second = std::countr_zero(b | (std::uint64_t(b == 0) << first));
+      column[first] = column[second] = d;
+      flags[first] = flags[second] = true;
+      for (b &= b - 1; b; b &= b - 1) {
+        column[std::countr_zero(b)] = d;
+        flags[std::countr_zero(b)] = true;
+      }
     }
     active = grown;
   }
