@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <iomanip>
+#include <span>
 #include <thread>
 #include <utility>
 #include <variant>
@@ -15,6 +17,7 @@
 #include "dressing/LevelTheme.h"
 #include "dressing/LevelWalk.h"
 #include "engine/core/Templates.h"
+#include "generation/KindBits.h"
 #include "dressing/SpawnReport.h"
 
 namespace dungeon {
@@ -35,6 +38,19 @@ int unreachedFloor(LevelRun& run, bool dressed) {
   if (!dressed) return dressing::unreachedBareFloor(lm);
   const dressing::WalkGrid grid = dressing::dressedWalkGrid(lm, dressing::buildSpawnReport(lm, run.spawns()).list);
   return dressing::walkFrom(grid, dressing::entranceCell(lm)).unreachedCells();
+}
+
+// The cells marked as obstacles, tested sixteen at a time and counted as the
+// bits of a word rather than with a test per cell.
+int obstacleCells(const LevelManager& lm) {
+  constexpr generation::KindSet obstacle = generation::kinds({TileType::PermanentObstacle, TileType::TemporaryObstacle});
+  const std::span<const TileType> cells = lm.levelAddonGrid.cells();
+  int count = 0;
+  for (std::size_t at = 0; at < cells.size(); at += 64) {
+    const int n = static_cast<int>(std::min<std::size_t>(64, cells.size() - at));
+    count += std::popcount(generation::kindBits<obstacle>(cells.data() + at, n, n));
+  }
+  return count;
 }
 
 }  // namespace
@@ -72,10 +88,7 @@ struct Tally {
     cells.add(c);
     connected.add(double(run.builder().lastConnectedRooms().size()));
     mains.add(double(run.builder().lastMainRoomIDs().size()));
-    int obs = 0;
-    for (TileType t : lm.levelAddonGrid.cells())
-      obs += t == TileType::PermanentObstacle || t == TileType::TemporaryObstacle;
-    obstacles.add(obs);
+    obstacles.add(obstacleCells(lm));
     ms.add(r.seconds * 1000.0);
     const int unreached = unreachedFloor(run, r.dressed);
     if (unreached > 0) ++cutOff;
