@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -139,6 +138,7 @@ void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
 
   // Buffers kept between attempts.
   std::vector<EdgeNode>& candidates = treeBuffers_.candidates;
+  std::vector<EdgeNode>& leaving = treeBuffers_.leaving;
   std::vector<EdgeNode>& keptOld = treeBuffers_.keptOld;
   std::vector<EdgeNode>& joined = treeBuffers_.joined;
   std::vector<EdgeNode>& rest = treeBuffers_.rest;
@@ -146,13 +146,19 @@ void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
   // tree (a coin toss edge by edge): each edge is written at the end of
   // every list it might join and kept where its count advances. None holds
   // more than the edges there are at the start (an edge becomes a loop
-  // candidate once, when it leaves the list), so they are sized once.
+  // candidate once, when it leaves the list), so they are sized once. The
+  // sorted list itself moves between `edges` and a spare of the same size.
   const std::size_t allEdges = edges.size();
-  for (std::vector<EdgeNode>* list : {&candidates, &keptOld, &joined, &rest})
+  std::vector<EdgeNode>& spare = treeBuffers_.sorted;
+  for (std::vector<EdgeNode>* list : {&candidates, &leaving, &keptOld, &joined, &rest, &spare})
     if (list->size() < allEdges) list->resize(allEdges);
+  std::vector<EdgeNode>* list = &edges;
+  std::vector<EdgeNode>* next = &spare;
+  std::size_t count = allEdges;
   std::size_t loops = 0;
-  while (!edges.empty()) {
-    const EdgeNode e = edges[0];
+  while (count > 0) {
+    const EdgeNode* const in = list->data();
+    const EdgeNode e = in[0];
     const bool aIn = connected(e.vertexA), bIn = connected(e.vertexB);
     if (!aIn && !bIn) break;
     minimumSpanningTree.push_back(e);
@@ -160,23 +166,20 @@ void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
     roomAt(e.vertexA).SetConnected();
     roomAt(e.vertexB).SetConnected();
 
-    // Edges now inside the tree leave the list, scanned from the back; all
-    // but the chosen edge become loop candidates in that order.
-    for (int i = static_cast<int>(edges.size()) - 1; i > 0; --i) {
-      const EdgeNode& c = edges[static_cast<std::size_t>(i)];
-      candidates[loops] = c;
-      loops += connected(c.vertexA) & connected(c.vertexB);
-    }
-
-    // Re-sort. Only edges at the newcomer change their key (they join the
-    // front group), so a stable sort of the list equals a stable merge of
-    // the front group with those edges, followed by the unchanged rest.
-    std::size_t nKept = 0, nJoined = 0, nRest = 0;
-    for (std::size_t i = 1; i < edges.size(); ++i) {
-      const EdgeNode& c = edges[i];
+    // One pass sorts the other edges out. Those now inside the tree leave
+    // the list; all but the chosen edge become loop candidates, the last
+    // first (the list scanned from the back). Of the rest only the edges at
+    // the newcomer change their key (they join the front group), so a
+    // stable sort of the list equals a stable merge of the front group with
+    // those edges, followed by the unchanged rest.
+    std::size_t nLeaving = 0, nKept = 0, nJoined = 0, nRest = 0;
+    for (std::size_t i = 1; i < count; ++i) {
+      const EdgeNode& c = in[i];
       const bool ca = connected(c.vertexA), cb = connected(c.vertexB);
-      const bool oneEnd = ca != cb;  // both ends in the tree: the edge leaves
+      const bool oneEnd = ca != cb;
       const bool before = (ca & (c.vertexA != newcomer)) | (cb & (c.vertexB != newcomer));
+      leaving[nLeaving] = c;
+      nLeaving += ca & cb;
       rest[nRest] = c;
       nRest += !(ca | cb);
       keptOld[nKept] = c;
@@ -184,12 +187,27 @@ void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
       joined[nJoined] = c;
       nJoined += oneEnd & !before;
     }
-    edges.clear();
-    const auto kept = keptOld.begin(), join = joined.begin(), others = rest.begin();
-    std::merge(kept, kept + static_cast<std::ptrdiff_t>(nKept), join, join + static_cast<std::ptrdiff_t>(nJoined),
-               std::back_inserter(edges), [](const EdgeNode& l, const EdgeNode& r) { return l.length < r.length; });
-    edges.insert(edges.end(), others, others + static_cast<std::ptrdiff_t>(nRest));
+    for (std::size_t k = nLeaving; k-- > 0;) candidates[loops++] = leaving[k];
+
+    EdgeNode* out = next->data();
+    std::size_t k = 0, j = 0;
+    while (k < nKept && j < nJoined) {
+      // Equal lengths keep the front group's edge first, as the stable sort.
+      const bool takeJoined = joined[j].length < keptOld[k].length;
+      *out++ = takeJoined ? joined[j] : keptOld[k];
+      j += takeJoined;
+      k += !takeJoined;
+    }
+    out = std::copy(keptOld.begin() + static_cast<std::ptrdiff_t>(k),
+                    keptOld.begin() + static_cast<std::ptrdiff_t>(nKept), out);
+    out = std::copy(joined.begin() + static_cast<std::ptrdiff_t>(j),
+                    joined.begin() + static_cast<std::ptrdiff_t>(nJoined), out);
+    std::copy(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(nRest), out);
+    count = nKept + nJoined + nRest;
+    std::swap(list, next);
   }
+  if (list != &edges) edges.swap(spare);
+  edges.resize(count);
   candidates.resize(loops);
 
   const int extra = static_cast<int>(

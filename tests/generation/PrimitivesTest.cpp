@@ -1,6 +1,10 @@
 // Coord, Room, EdgeNode and the random helpers.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 #include <tuple>
 #include <vector>
@@ -10,7 +14,9 @@
 #include "generation/CyclicQueue.h"
 #include "generation/EdgeNode.h"
 #include "generation/Grid.h"
+#include "generation/NearestInt.h"
 #include "generation/Room.h"
+#include "generation/RoomSides.h"
 #include "generation/Utility.h"
 
 TEST(Room, IntersectsNeedsPositiveOverlap) {
@@ -29,6 +35,43 @@ TEST(Room, IntersectsNeedsPositiveOverlap) {
     EXPECT_EQ(Room::Intersects(a, b), c.expected) << c.ax << " " << c.bx << " " << c.by;
     EXPECT_EQ(Room::Intersects(b, a), c.expected);
   }
+}
+
+TEST(RoomSides, OverlapBitsAreIntersects) {
+  // Counts around the padding to four and the 64 bits of a word; rooms of
+  // zero size and rooms that only touch among them.
+  eng::Random rng(5);
+  for (std::size_t count : {0u, 1u, 3u, 4u, 5u, 63u, 64u, 65u, 130u}) {
+    std::vector<Room> rooms;
+    for (std::size_t i = 0; i < count; ++i)
+      rooms.emplace_back(int(i), Coord(rng.range(-12, 12), rng.range(-12, 12)), rng.range(0, 7), rng.range(0, 7), false);
+    RoomSides sides;
+    sides.reset(rooms);
+    ASSERT_EQ(sides.words(), (count + 63) / 64);
+    for (const Room& probe : {Room(-1, {0, 0}, 5, 1, false), Room(-1, {-3, 2}, 1, 9, false), Room(-1, {4, 4}, 0, 3, false)}) {
+      std::vector<std::uint64_t> bits(sides.words() + 1, 0);
+      bits.back() = 0x5a5a;  // past the words: left alone
+      sides.overlapsInto(probe, bits.data());
+      for (std::size_t k = 0; k < count; ++k)
+        EXPECT_EQ((bits[k / 64] >> (k % 64)) & 1, std::uint64_t(Room::Intersects(probe, rooms[k]))) << count << " rooms, room " << k;
+      for (std::size_t k = count; k < sides.words() * 64; ++k)
+        EXPECT_EQ((bits[k / 64] >> (k % 64)) & 1, 0u) << "no bit past the rooms: " << k;
+      EXPECT_EQ(bits.back(), 0x5a5au);
+    }
+  }
+}
+
+TEST(NearestInt, IsRoundToInt) {
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<float> values = {0.0f, -0.0f, 0.5f, -0.5f, 1.5f, 2.5f, -2.5f, 3.5f, 0.49999997f, 8388607.5f,
+                               16777216.0f, 2147483520.0f, 2147483648.0f, -2147483648.0f, -2147483904.0f, 1e30f,
+                               -1e30f, inf, -inf, std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::min()};
+  for (int q = -4000; q <= 4000; ++q) values.push_back(float(q) * 0.25f);
+  eng::Random rng(9);
+  for (int i = 0; i < 100000; ++i)
+    values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(rng.range(0, 1 << 30)) * 4u + std::uint32_t(i & 3)));
+  for (float v : values) EXPECT_EQ(generation::nearestInt(v), eng::roundToInt(v)) << v;
 }
 
 TEST(Room, MidPointKeepsHalves) {
