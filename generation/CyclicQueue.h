@@ -41,6 +41,11 @@ class CyclicQueue {
   // The element next() gives, and the one it gave last. Not empty.
   const T& front() const { return at(head_); }
   const T& back() const { return at((head_ + items_.size() - 1) % items_.size()); }
+  // As many calls of next() with nothing read: the shuffle steps wait until
+  // an element is asked for.
+  void skip(std::size_t k) {
+    if (!items_.empty()) head_ = (head_ + k) % items_.size();
+  }
   // The front element, which moves to the back. Not empty.
   const T& next() {
     const T& t = at(head_);

@@ -11,6 +11,7 @@
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
 #include "generation/Utility.h"
+#include "generation/WordInteriorTries.h"
 
 namespace {
 constexpr int kNeighbours[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
@@ -28,6 +29,20 @@ bool touchesOtherArea(const LevelManager& lm, int x, int y) {
   auto other = [&](std::size_t n) { return (rooms[n] >= 0) & (rooms[n] != own); };
   return other(x > 0 ? at - ys : at) | other(y > 0 ? at - 1 : at) | other(y < ys - 1 ? at + 1 : at) |
          other(x < xs - 1 ? at + ys : at);
+}
+
+// The obstacle tries of a W x H interior.
+int obstacleTries(float percentage, int W, int H) { return static_cast<int>(percentage / 100.0f * static_cast<float>(W * H)); }
+
+// The queue of an interior's shuffled cells as its tries leave it: its cells,
+// x outer and y inner, shuffled with `seed` (as they are asked for), `taken`
+// of them handed out. `cells` gets the queue's old storage.
+void queueShuffledCells(CyclicQueue<Coord>& queue, std::vector<Coord>& cells, int W, int H, int seed, int taken) {
+  cells.resize(static_cast<std::size_t>(W) * static_cast<std::size_t>(H));
+  for (int x = 0; x < W; ++x)
+    for (int y = 0; y < H; ++y) cells[static_cast<std::size_t>(x * H + y)] = {x, y};
+  queue.swapInShuffled(cells, seed);
+  queue.skip(static_cast<std::size_t>(taken));
 }
 }  // namespace
 
@@ -59,6 +74,25 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
           generation::kindBits<generation::kinds({TileType::Entrance, TileType::Exit})>(column, ys, cells - x * ys);
     }
   }
+  // An obstacle on a cell beside another area is left out (dropped), to be
+  // looked at below; the others go into the addon grid.
+  auto place = [&](int r, int gx, int gy) {
+    if (touchesOtherArea(lm, gx, gy))
+      dropped.push_back({r, Coord(gx, gy)});
+    else
+      lm.levelAddonGrid(gx, gy) = TileType::PermanentObstacle;
+  };
+  // The rooms tried in one word leave the queue of shuffled cells to the
+  // last of them, filled once at the end (or before a room that fills it).
+  struct Shuffled {
+    int W = 0, H = 0, seed = 0, taken = 0;
+    bool pending = false;
+  } lastShuffle;
+  auto fillQueue = [&] {
+    if (lastShuffle.pending)
+      queueShuffledCells(shuffledTileCoords, shuffleCells_, lastShuffle.W, lastShuffle.H, lastShuffle.seed, lastShuffle.taken);
+    lastShuffle.pending = false;
+  };
   for (int r : connectedRooms) {
     const Room& room = roomAt(r);
     const int sx = room.position.x - levelMinX + p;
@@ -66,20 +100,41 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
     const int W = room.width - 2 * p;
     const int H = room.breadth - 2 * p;
     if (W <= 0 || H <= 0) continue;  // no interior
+    // A cell is guarded by its column's entrance-or-exit bit, a hallway bit
+    // p + 1 along y in its column, or one at its row p + 1 columns to
+    // either side.
+    const std::uint64_t rows = H >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << H) - 1;
+    auto guardedRows = [&](int gx) {
+      const std::uint64_t own = hallways[static_cast<std::size_t>(gx)];
+      std::uint64_t guard = ends[static_cast<std::size_t>(gx)] | (own << reach) | (own >> reach);
+      if (gx - reach >= 0) guard |= hallways[static_cast<std::size_t>(gx - reach)];
+      if (gx + reach < xs) guard |= hallways[static_cast<std::size_t>(gx + reach)];
+      return (guard >> sy) & rows;
+    };
+    const int tries = obstacleTries(lm.percentageObstacles, W, H);
+    if (columnsFit && generation::wordInteriorApplies(W, H, tries)) {
+      // The whole room in words, from the guarded cells to the obstacles.
+      std::uint64_t guarded = 0;
+      for (int lx = 0; lx < W; ++lx) guarded |= guardedRows(sx + lx) << (lx * H);
+      if (!guarded) continue;  // nothing drawn
+      const int seed = eng::random().range(0, kShuffleSeedBound);
+      lastShuffle = {W, H, seed, std::max(tries, 0), true};
+      // Cell c = x * H + y: x = c / H by a multiplication, exact for c < 64.
+      const std::uint32_t perColumn = 65536u / static_cast<std::uint32_t>(H) + 1u;
+      for (std::uint64_t kept = generation::wordInteriorTries(W, H, guarded, std::max(tries, 0), seed); kept;
+           kept &= kept - 1) {
+        const int c = std::countr_zero(kept);
+        const int lx = static_cast<int>((static_cast<std::uint32_t>(c) * perColumn) >> 16);
+        place(r, sx + lx, sy + c - lx * H);
+      }
+      continue;
+    }
+
     std::vector<Coord>& protectedTiles = obstacleBuffers_.protectedTiles;
     protectedTiles.clear();
     if (columnsFit) {
-      // Its column's entrance-or-exit bit, a hallway bit p + 1 along y in its
-      // column, or one at its row p + 1 columns to either side.
-      const std::uint64_t rows = H >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << H) - 1;
-      for (int gx = sx; gx < sx + W; ++gx) {
-        const std::uint64_t own = hallways[static_cast<std::size_t>(gx)];
-        std::uint64_t guard = ends[static_cast<std::size_t>(gx)] | (own << reach) | (own >> reach);
-        if (gx - reach >= 0) guard |= hallways[static_cast<std::size_t>(gx - reach)];
-        if (gx + reach < xs) guard |= hallways[static_cast<std::size_t>(gx + reach)];
-        for (std::uint64_t b = (guard >> sy) & rows; b; b &= b - 1)
-          protectedTiles.push_back({gx - sx, std::countr_zero(b)});
-      }
+      for (int gx = sx; gx < sx + W; ++gx)
+        for (std::uint64_t b = guardedRows(gx); b; b &= b - 1) protectedTiles.push_back({gx - sx, std::countr_zero(b)});
     } else {
       auto hallway = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < xs && y < ys && kind[static_cast<std::size_t>(x) * ys + y] == TileType::Hallway;
@@ -96,6 +151,7 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
     }
 
     Grid<bool>& map = obstacleBuffers_.map;
+    fillQueue();
     placeObstacles(W, H, protectedTiles, map);
     // The placed cells, in storage order, found eight map bytes (each 0 or
     // 1) of a column at a time: about one cell in four holds an obstacle, so
@@ -106,16 +162,11 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
       for (int ly = 0; ly < H; ly += 8) {
         const std::uint64_t mine = H - ly >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * (H - ly))) - 1;
         std::uint64_t eight = generation::eightBytes(placed, cells, static_cast<std::size_t>(lx) * H + ly) & mine;
-        for (; eight; eight &= eight - 1) {
-          const int gx = sx + lx, gy = sy + ly + std::countr_zero(eight) / 8;
-          if (touchesOtherArea(lm, gx, gy))
-            dropped.push_back({r, Coord(gx, gy)});
-          else
-            lm.levelAddonGrid(gx, gy) = TileType::PermanentObstacle;
-        }
+        for (; eight; eight &= eight - 1) place(r, sx + lx, sy + ly + std::countr_zero(eight) / 8);
       }
     }
   }
+  fillQueue();
 
   // The tries keep a room's free floor in one piece with the left-out cells
   // counted as obstacles. Freed, such a cell joins that piece when it lies
@@ -131,19 +182,26 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
       mayBeCut[static_cast<std::size_t>(a)] |= overlap;
       mayBeCut[static_cast<std::size_t>(b)] |= overlap;
     }
-  auto wasDropped = [&](int r, int x, int y) {
-    for (const auto& [room, c] : dropped)
-      if (room == r && c.x == x && c.y == y) return true;
-    return false;
-  };
-  for (const auto& [r, c] : dropped) {
-    bool joined = false;
-    for (const auto& d : kNeighbours) {
-      const int nx = c.x + d[0], ny = c.y + d[1];
-      joined = joined || (lm.roomGrid.inside(nx, ny) && lm.roomGrid(nx, ny) == r &&
-                          lm.levelAddonGrid(nx, ny) != TileType::PermanentObstacle && !wasDropped(r, nx, ny));
+  // A room's left-out cells follow one another in the list. (A room listed
+  // twice overlaps itself, so its cells need not all be seen at once.)
+  for (std::size_t first = 0, end = 0; first < dropped.size(); first = end) {
+    const int r = dropped[first].first;
+    for (end = first + 1; end < dropped.size() && dropped[end].first == r;) ++end;
+    auto wasDropped = [&](int x, int y) {
+      for (std::size_t i = first; i < end; ++i)
+        if (dropped[i].second.x == x && dropped[i].second.y == y) return true;
+      return false;
+    };
+    for (std::size_t i = first; i < end; ++i) {
+      const Coord c = dropped[i].second;
+      bool joined = false;
+      for (const auto& d : kNeighbours) {
+        const int nx = c.x + d[0], ny = c.y + d[1];
+        joined = joined || (lm.roomGrid.inside(nx, ny) && lm.roomGrid(nx, ny) == r &&
+                            lm.levelAddonGrid(nx, ny) != TileType::PermanentObstacle && !wasDropped(nx, ny));
+      }
+      if (!joined) mayBeCut[static_cast<std::size_t>(r)] = 1;
     }
-    if (!joined) mayBeCut[static_cast<std::size_t>(r)] = 1;
   }
   for (int r : connectedRooms)
     if (mayBeCut[static_cast<std::size_t>(r)]) openCutOffFloor(r);
@@ -234,21 +292,29 @@ void LevelBuilder_01::placeObstacles(int roomSizeX, int roomSizeY, const std::ve
                                      Grid<bool>& map) {
   map.assign(roomSizeX, roomSizeY, false);
   if (protectedTiles.empty()) return;
+  const int n = obstacleTries(manager().percentageObstacles, roomSizeX, roomSizeY);
+  if (generation::wordInteriorApplies(roomSizeX, roomSizeY, n)) {
+    std::uint64_t guarded = 0;
+    for (const Coord& c : protectedTiles) guarded |= std::uint64_t(1) << (c.x * roomSizeY + c.y);
+    const int shuffleSeed = eng::random().range(0, kShuffleSeedBound);
+    const int tries = std::max(n, 0);
+    for (std::uint64_t kept = generation::wordInteriorTries(roomSizeX, roomSizeY, guarded, tries, shuffleSeed); kept;
+         kept &= kept - 1) {
+      const int c = std::countr_zero(kept);
+      map(c / roomSizeY, c % roomSizeY) = true;
+    }
+    queueShuffledCells(shuffledTileCoords, shuffleCells_, roomSizeX, roomSizeY, shuffleSeed, tries);
+    return;
+  }
   const Coord anchor = protectedTiles.front();
   Grid<bool>& isProtected = protectedCells_;
   isProtected.assign(roomSizeX, roomSizeY, false);
   for (const Coord& c : protectedTiles) isProtected(c.x, c.y) = true;
 
-  const int n = static_cast<int>(manager().percentageObstacles / 100.0f * static_cast<float>(roomSizeX * roomSizeY));
-
-  std::vector<Coord>& cells = shuffleCells_;
-  cells.resize(static_cast<std::size_t>(roomSizeX) * static_cast<std::size_t>(roomSizeY));
-  for (int x = 0; x < roomSizeX; ++x)
-    for (int y = 0; y < roomSizeY; ++y) cells[static_cast<std::size_t>(x * roomSizeY + y)] = {x, y};
-  const int shuffleSeed = eng::random().range(0, kShuffleSeedBound);
   // Shuffled as the tries take the cells: they take about a quarter. No
   // copy either: the next room refills the old storage.
-  shuffledTileCoords.swapInShuffled(cells, shuffleSeed);
+  queueShuffledCells(shuffledTileCoords, shuffleCells_, roomSizeX, roomSizeY,
+                     eng::random().range(0, kShuffleSeedBound), 0);
   if (n < 1) return;
 
   // Each try puts an obstacle on the next shuffled cell and keeps it when the

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "generation/AroundCell.h"
 #include "generation/LevelBuilder_01.h"
 
 namespace generation {
@@ -34,10 +35,10 @@ CellMask InteriorMasks::reachable(CellMask free, Coord anchor) const {
 namespace {
 
 // The tries on a small interior whose tries visit distinct cells, with the
-// free floor in one piece before each. The free cells are kept as bytes with
-// a border of blocked cells, so the eight cells around a try are read
-// without bounds checks, and as a mask (a word where the interior fits in
-// one) for the rarer test further round.
+// free floor in one piece before each (interiors of one word take
+// wordInteriorTries). The free cells are kept as bytes with a border of
+// blocked cells, so the eight cells around a try are read without bounds
+// checks, and as a mask for the rarer test further round.
 template <class Mask>
 class DistinctTries {
  public:
@@ -67,20 +68,11 @@ class DistinctTries {
 
   // The free cells beside the cell at `at` are joined through the cells around it.
   bool joinedAround(int at) const {
-    // The four sides in turn around the cell, and the corner between each side and the next.
     const int s = stride_;
-    const bool side[4] = {free_[at + 1] != 0, free_[at + s] != 0, free_[at - 1] != 0, free_[at - s] != 0};
-    const bool corner[4] = {free_[at + s + 1] != 0, free_[at + s - 1] != 0, free_[at - s - 1] != 0,
-                            free_[at - s + 1] != 0};
-    // Counted with & and | rather than && and ||: the cells around a try
-    // are a coin toss each, so branches on them would mostly be guessed wrong.
-    int sides = 0, bridges = 0;
-    for (int i = 0; i < 4; ++i) {
-      sides += side[i];
-      bridges += side[i] & side[(i + 1) % 4] & corner[i];
-    }
-    // Free sides form sides - bridges runs around the cell (one when the ring is whole).
-    return (sides <= 1) | (sides - bridges <= 1);
+    unsigned pattern = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) pattern |= unsigned(free_[at + dx * s + dy]) << (3 * (dx + 1) + dy + 1);
+    return sidesJoinedAround(pattern & ~0x10u);
   }
 
   // Further round: the floor grown from one free side meets every other one.
@@ -135,7 +127,6 @@ void distinctTries(Grid<bool>& map, const Grid<bool>& isProtected, Coord anchor,
 void runObstacleTries(LevelBuilder_01& builder, Grid<bool>& map, const Grid<bool>& isProtected, Coord anchor,
                       int tries, CyclicQueue<Coord>& cells) {
   const int W = map.xSize(), H = map.ySize();
-  if (W * H <= 64 && tries <= W * H) return distinctTries<std::uint64_t>(map, isProtected, anchor, tries, cells);
   if (W * H <= kFillCellCap && tries <= W * H) return distinctTries<CellMask>(map, isProtected, anchor, tries, cells);
   // The test as written: masks kept in step with the map on a small
   // interior, the fill on a large one.

@@ -57,6 +57,7 @@ inline bool maskFillApplies(int W, int H, int freeCells) { return W * H <= kFill
 // the eight cells around it when they join those neighbours, otherwise by
 // growing the floor from one neighbour until it meets the others or stops.
 // Other interiors take the test as written, on masks or by the fill.
+// (FindObstaclePositions gives interiors of one word to wordInteriorTries.)
 void runObstacleTries(LevelBuilder_01& builder, Grid<bool>& map, const Grid<bool>& isProtected, Coord anchor,
                       int tries, CyclicQueue<Coord>& cells);
 

@@ -337,7 +337,9 @@ TEST_F(ObstacleFixture, ObstaclePlacementMatchesTheTriesAsWritten) {
   };
   for (float pct : {25.0f, 60.0f, 100.0f, 250.0f}) {
     manager->percentageObstacles = pct;
-    for (auto [W, H] : {std::pair{5, 3}, {8, 8}, {10, 10}, {11, 10}, {3, 12}}) {
+    // Interiors of one word (up to 64 cells, columns up to 63 long), of up
+    // to 100 cells, and larger.
+    for (auto [W, H] : {std::pair{5, 3}, {8, 8}, {7, 9}, {2, 32}, {1, 63}, {32, 2}, {1, 64}, {10, 10}, {11, 10}, {3, 12}}) {
       for (int seed = 0; seed < 20; ++seed) {
         const std::vector<Coord> guarded{{0, 1}, {W - 1, H / 2}};
         eng::random().setSeed(seed);

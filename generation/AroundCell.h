@@ -1,0 +1,45 @@
+#pragma once
+// The eight cells around a cell of a room's interior, for the obstacle
+// tries: whether an obstacle on the cell keeps its free sides joined among
+// themselves through those eight cells alone.
+#include <array>
+#include <cstdint>
+
+namespace generation {
+
+namespace detail {
+// The cells around as a 3 x 3 pattern: bit 3 * (dx + 1) + (dy + 1) set for a
+// free cell (dx, dy) away; the centre, bit 4, is clear. The free sides are
+// joined when they form at most one run round the cell, two sides joined
+// through the corner between them.
+constexpr bool sidesJoinedAround(unsigned pattern) {
+  auto freeAt = [pattern](int dx, int dy) { return int((pattern >> (3 * (dx + 1) + dy + 1)) & 1); };
+  // The sides in turn round the cell; corner i lies between side i and the next.
+  constexpr int side[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+  int sides = 0, bridges = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int* a = side[i];
+    const int* b = side[(i + 1) % 4];
+    sides += freeAt(a[0], a[1]);
+    bridges += freeAt(a[0], a[1]) & freeAt(b[0], b[1]) & freeAt(a[0] + b[0], a[1] + b[1]);
+  }
+  // Free sides form sides - bridges runs round the cell (one when the ring is whole).
+  return sides <= 1 || sides - bridges <= 1;
+}
+
+// sidesJoinedAround of every pattern, as bits.
+inline constexpr std::array<std::uint64_t, 8> kSidesJoinedAround = [] {
+  std::array<std::uint64_t, 8> t{};
+  for (unsigned p = 0; p < 512; ++p)
+    if (!(p & 0x10) && sidesJoinedAround(p)) t[p >> 6] |= std::uint64_t(1) << (p & 63);
+  return t;
+}();
+}  // namespace detail
+
+// A pattern (as above) of a cell whose free sides are joined through the
+// cells around it; one table look-up.
+inline bool sidesJoinedAround(unsigned pattern) {
+  return (detail::kSidesJoinedAround[pattern >> 6] >> (pattern & 63)) & 1;
+}
+
+}  // namespace generation

@@ -1,0 +1,97 @@
+#include "generation/WordInteriorTries.h"
+
+#include <array>
+#include <cstring>
+
+#include "engine/core/Random.h"
+#include "generation/AroundCell.h"
+#include "generation/Utility.h"
+
+namespace generation {
+namespace {
+
+// The cells of an interior in storage order, for the shuffle to start from.
+constexpr std::array<unsigned char, 64> kInOrder = [] {
+  std::array<unsigned char, 64> t{};
+  for (int i = 0; i < 64; ++i) t[static_cast<std::size_t>(i)] = static_cast<unsigned char>(i);
+  return t;
+}();
+
+// The bits x * H of every column x that starts within a word, by H.
+constexpr std::array<std::uint64_t, 64> kColumnStarts = [] {
+  std::array<std::uint64_t, 64> t{};
+  for (int h = 1; h < 64; ++h)
+    for (int at = 0; at < 64; at += h) t[static_cast<std::size_t>(h)] |= std::uint64_t(1) << at;
+  return t;
+}();
+
+class WordInterior {
+ public:
+  WordInterior(int w, int h) : H(h) {
+    const int cells = w * h;
+    all_ = cells == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << cells) - 1;
+    bottom_ = kColumnStarts[static_cast<std::size_t>(H)] & all_;
+    top_ = bottom_ << (H - 1);
+  }
+
+  std::uint64_t all() const { return all_; }
+
+  // An obstacle on cell c keeps the free cells `rest` (the free floor, in
+  // one piece, without c) joined: settled from the eight cells around c
+  // when its free sides are joined through them, otherwise further round.
+  bool staysJoined(std::uint64_t rest, int c) const {
+    // Cell (x, y) moves to bit (x + 1) * H + y + 1 and the pattern's three
+    // columns are read from c on; a row of the pattern outside the
+    // interior's columns is cleared (it would read the next column's
+    // other end).
+    using Window = unsigned __int128;
+    const Window around = (Window(rest) << (H + 1)) >> c;
+    unsigned pattern = static_cast<unsigned>(around & 7) | static_cast<unsigned>((around >> H) & 7) << 3 |
+                       static_cast<unsigned>((around >> (2 * H)) & 7) << 6;
+    pattern &= ~(static_cast<unsigned>((bottom_ >> c) & 1) * 0x49u | static_cast<unsigned>((top_ >> c) & 1) * 0x124u);
+    return sidesJoinedAround(pattern) || joinedFurther(rest, c);
+  }
+
+ private:
+  // The cells beside those of m along either axis, and m itself.
+  std::uint64_t grow(std::uint64_t m) const {
+    return (m | ((m & ~top_) << 1) | ((m & ~bottom_) >> 1) | (m << H) | (m >> H)) & all_;
+  }
+
+  // The floor grown from one free side of c meets every other one.
+  bool joinedFurther(std::uint64_t rest, int c) const {
+    const std::uint64_t targets = grow(std::uint64_t(1) << c) & rest;
+    std::uint64_t reach = targets & (~targets + 1);  // the lowest of them
+    for (;;) {
+      const std::uint64_t grown = grow(reach) & rest;
+      if ((grown & targets) == targets) return true;
+      if (grown == reach) return false;
+      reach = grown;
+    }
+  }
+
+  const int H;
+  std::uint64_t all_ = 0, bottom_ = 0, top_ = 0;  // every cell; those at y = 0; those at y = H - 1
+};
+
+}  // namespace
+
+std::uint64_t wordInteriorTries(int W, int H, std::uint64_t guarded, int tries, int seed) {
+  const WordInterior interior(W, H);
+  const int cells = W * H;
+  std::array<unsigned char, 64> order = kInOrder;
+  eng::Random rng(seed);
+  std::uint64_t free = interior.all();
+  for (int i = 0; i < tries; ++i) {
+    // Step i of the shuffle fixes cell i; the last one is fixed by the others.
+    if (i + 1 < cells) Utility::ShuffleStep(order.data(), i, cells, rng);
+    const int c = order[static_cast<std::size_t>(i)];
+    const std::uint64_t rest = free & ~(std::uint64_t(1) << c);
+    // A branch, guessed "kept" (nine tries in ten): the next try's test can
+    // start at once, where arithmetic would make it wait for this one's.
+    if (!((guarded >> c) & 1) && interior.staysJoined(rest, c)) free = rest;
+  }
+  return interior.all() & ~free;
+}
+
+}  // namespace generation
