@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Rounding.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/core/SceneObject.h"
+#include "generation/CellRuns.h"
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
 
@@ -70,8 +69,8 @@ void LevelBuilder_01::MarkRooms() {
     // Column by column, then the centre: the later room owns shared cells,
     // in the room grid too.
     for (int gx = gx0; gx < gx0 + room.width; ++gx) {
-      std::fill_n(&lm.levelGrid(gx, gy0), room.breadth, inner);
-      std::fill_n(&lm.roomGrid(gx, gy0), room.breadth, r);
+      generation::fillRun(&lm.levelGrid(gx, gy0), room.breadth, inner);
+      generation::fillRun(&lm.roomGrid(gx, gy0), room.breadth, r);
     }
     lm.levelGrid(c.x, c.y) = centre;
   }
@@ -88,19 +87,12 @@ void LevelBuilder_01::MarkHallways() {
     const int w = segment.width;
     const int h = segment.breadth;
     const int area = firstHallwayIndex + static_cast<int>(s);
+    // Only an empty cell becomes hallway. Each segment is an area of its
+    // own, numbered after the rooms; a cell belongs to the first segment
+    // that marked it. A segment is one cell wide or one cell high: a column
+    // run, or runs of one cell along a row.
+    if (h <= 0) continue;
     for (int gx = gx0; gx < gx0 + w; ++gx)
-      for (int gy = gy0; gy < gy0 + h; ++gy) {
-        // Only an empty cell becomes hallway. Each segment is an area of its
-        // own, numbered after the rooms; a cell belongs to the first segment
-        // that marked it. Both cells are rewritten, keeping their value where
-        // the cell is taken, by arithmetic rather than a selection, which the
-        // compiler would make a branch on the rooms crossed.
-        static_assert(static_cast<int>(TileType::Empty) == 0);
-        TileType& kind = lm.levelGrid(gx, gy);
-        int& owner = lm.roomGrid(gx, gy);
-        const int empty = kind == TileType::Empty;
-        kind = static_cast<TileType>(static_cast<int>(kind) | (empty * static_cast<int>(TileType::Hallway)));
-        owner += empty * (area - owner);
-      }
+      generation::markEmptyRun(&lm.levelGrid(gx, gy0), &lm.roomGrid(gx, gy0), h, TileType::Hallway, area);
   }
 }

@@ -60,30 +60,44 @@ void LevelBuilder_01::CreateDelauneyTriangulation() {
   }
 
   // Each pair of first positions at most once: a bit row per position for a
-  // few dozen main rooms, a hash set beyond.
-  std::uint64_t seenPairs[kPairwise] = {};
-  std::unordered_set<std::uint64_t> present;
-  auto firstTime = [&](int a, int b) {
-    if (n > kPairwise) return present.insert(pairKey(a, b)).second;
-    const int lo = std::min(a, b), hi = std::max(a, b);
-    const std::uint64_t bit = std::uint64_t(1) << hi;
-    if (seenPairs[lo] & bit) return false;
-    seenPairs[lo] |= bit;
-    return true;
-  };
+  // few dozen main rooms, a hash set beyond. With the rows, every pair is
+  // written at the end of the list and kept where its count advances: an
+  // inner edge of the triangulation comes twice, and a branch on whether
+  // this is the first time goes either way.
   static constexpr int kPairs[3][2] = {{2, 1}, {1, 0}, {0, 2}};
-  for (const auto& t : triangles) {
-    for (const auto& pq : kPairs) {
-      int p = t[static_cast<std::size_t>(pq[0])], q = t[static_cast<std::size_t>(pq[1])];
-      const int fp = firstOf[static_cast<std::size_t>(p)], fq = firstOf[static_cast<std::size_t>(q)];
-      const eng::Vec3& mp = midpoints[static_cast<std::size_t>(p)];
-      const eng::Vec3& mq = midpoints[static_cast<std::size_t>(q)];
-      float dx = mp.x - mq.x, dy = mp.y - mq.y;
-      float length = dx * dx + dy * dy;
-      if (firstTime(fp, fq))
-        edges.emplace_back(mainRoomIDs[static_cast<std::size_t>(fp)], mainRoomIDs[static_cast<std::size_t>(fq)], length);
-    }
+  auto lengthOf = [&](int p, int q) {
+    const eng::Vec3& mp = midpoints[static_cast<std::size_t>(p)];
+    const eng::Vec3& mq = midpoints[static_cast<std::size_t>(q)];
+    const float dx = mp.x - mq.x, dy = mp.y - mq.y;
+    return dx * dx + dy * dy;
+  };
+  auto idOf = [&](int position) { return mainRoomIDs[static_cast<std::size_t>(position)]; };
+  if (n > kPairwise) {
+    std::unordered_set<std::uint64_t> present;
+    for (const auto& t : triangles)
+      for (const auto& pq : kPairs) {
+        const int p = t[static_cast<std::size_t>(pq[0])], q = t[static_cast<std::size_t>(pq[1])];
+        const int fp = firstOf[static_cast<std::size_t>(p)], fq = firstOf[static_cast<std::size_t>(q)];
+        if (present.insert(pairKey(fp, fq)).second) edges.emplace_back(idOf(fp), idOf(fq), lengthOf(p, q));
+      }
+    return;
   }
+  std::uint64_t seenPairs[kPairwise];
+  std::fill_n(seenPairs, n, 0);
+  std::size_t count = edges.size();
+  edges.resize(count + 3 * triangles.size());
+  for (const auto& t : triangles)
+    for (const auto& pq : kPairs) {
+      const int p = t[static_cast<std::size_t>(pq[0])], q = t[static_cast<std::size_t>(pq[1])];
+      const int fp = firstOf[static_cast<std::size_t>(p)], fq = firstOf[static_cast<std::size_t>(q)];
+      const int lo = std::min(fp, fq), hi = std::max(fp, fq);
+      const std::uint64_t bit = std::uint64_t(1) << hi;
+      const bool first = !(seenPairs[lo] & bit);
+      seenPairs[lo] |= bit;
+      edges[count] = EdgeNode(idOf(fp), idOf(fq), lengthOf(p, q));
+      count += first;
+    }
+  edges.resize(count);
 }
 
 namespace {

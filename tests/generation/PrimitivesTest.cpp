@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "generation/CellRuns.h"
 #include "generation/Coord.h"
 #include "generation/CyclicQueue.h"
 #include "generation/EdgeNode.h"
@@ -59,6 +60,37 @@ TEST(RoomSides, OverlapBitsAreIntersects) {
       EXPECT_EQ(bits.back(), 0x5a5au);
     }
   }
+}
+
+TEST(CellRuns, RunsOfEveryLengthTouchOnlyTheirCells) {
+  // Cells before and after each run are guards that must keep their values.
+  eng::Random rng(3);
+  constexpr int kGuard = 6;
+  for (int n = 0; n <= 21; ++n)
+    for (int start = 0; start < 4; ++start) {
+      const int total = start + n + kGuard;
+      std::vector<int> filled(static_cast<std::size_t>(total), -7);
+      generation::fillRun(filled.data() + start, n, 42);
+      for (int i = 0; i < total; ++i)
+        EXPECT_EQ(filled[std::size_t(i)], i >= start && i < start + n ? 42 : -7) << n << " cells from " << start;
+
+      std::vector<TileType> kinds(static_cast<std::size_t>(total));
+      std::vector<int> owners(static_cast<std::size_t>(total));
+      for (int i = 0; i < total; ++i) {
+        kinds[std::size_t(i)] = rng.value() < 0.5f ? TileType::Empty : TileType(rng.range(1, 6));
+        owners[std::size_t(i)] = rng.range(-1, 30);
+      }
+      auto wantKinds = kinds;
+      auto wantOwners = owners;
+      for (int i = start; i < start + n; ++i)
+        if (wantKinds[std::size_t(i)] == TileType::Empty) {
+          wantKinds[std::size_t(i)] = TileType::Hallway;
+          wantOwners[std::size_t(i)] = 99;
+        }
+      generation::markEmptyRun(kinds.data() + start, owners.data() + start, n, TileType::Hallway, 99);
+      EXPECT_EQ(kinds, wantKinds) << n << " cells from " << start;
+      EXPECT_EQ(owners, wantOwners) << n << " cells from " << start;
+    }
 }
 
 TEST(NearestInt, IsRoundToInt) {
