@@ -28,18 +28,26 @@ struct PickGroup {
 };
 
 // What spawning reads of a theme over and over, worked out once per node for
-// one drawing pass: the two pick groups of a node and the template of an
-// object node. An entry is filled the first time its node is used, so a
-// broken node raises its error where spawning meets it, as without the index.
+// one drawing pass: the children of a node by group and the template of an
+// object node. An entry is filled the first time its node is used, and a
+// node with a child that is not an object node is not indexed, so a broken
+// node raises its error where spawning meets it, as without the index.
 class ThemeIndex {
  public:
+  // The children of a node by group, each in the order of the node's list.
+  struct Groups {
+    bool listed = false;  // the node has a children list
+    std::vector<const GONode*> always;
+    PickGroup single, several;
+  };
+
   // Starts over for a theme; the buffers of earlier passes are kept.
   void reset(const LevelTheme& theme);
   const LevelTheme* theme() const { return theme_; }
 
-  // The pick group of a node (single pick: solitary set), or nullptr when
-  // the node has no children list.
-  const PickGroup* pickGroup(std::int32_t node, bool solitary);
+  // The groups of a node; nullptr when the position names no node or one of
+  // its children is no object node.
+  const Groups* groups(std::int32_t node);
   // The library's template of an object node's name; nullptr when the
   // library has none of that name (the spawn then goes by name and logs).
   const eng::TemplateLibrary::Template* prefab(const GONode& node);
@@ -47,8 +55,8 @@ class ThemeIndex {
  private:
   struct Entry {
     bool grouped = false;
-    bool listed = false;
-    PickGroup single, several;
+    bool sound = false;  // every child is an object node
+    Groups groups;
     bool resolved = false;
     const eng::TemplateLibrary::Template* prefab = nullptr;
   };

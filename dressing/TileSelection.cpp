@@ -96,38 +96,67 @@ bool spawnChild(LevelManager& lm, const GONode& n, const QuarrowTransform* paren
   return true;
 }
 
-}  // namespace
+// The three groups of a node's children as spawning walks them, from the
+// running pass's index.
+class IndexedGroups {
+ public:
+  explicit IndexedGroups(const dressing::ThemeIndex::Groups& g) : g_(g) {}
+  template <class F>
+  void forEachAlways(F&& f) const {
+    for (const GONode* n : g_.always) f(*n);
+  }
+  const GONode* nextOfSeveral(bool usePreviousValues) const;
+  const GONode* single() const;
 
-void LevelManager::SpawnTile(std::int32_t parentNodeIndex, eng::Vec3 tilePosition, eng::Vec3 tileRotation,
-                             const QuarrowTransform* parentTransform, std::int32_t gridX, std::int32_t gridY) {
-  const LevelTheme* theme = levelTheme.get();
-  if (!theme) return;
-  const LTNode& node = nodeAt(*theme, parentNodeIndex);
-  if (!node.children) return;
+ private:
+  const dressing::ThemeIndex::Groups& g_;
+};
 
+// The same, gathered from the node's list on every call, checking every child.
+class ListedGroups {
+ public:
+  ListedGroups(LevelManager& lm, const LevelTheme& theme, std::int32_t node) : lm_(lm), theme_(theme), node_(node) {}
+  template <class F>
+  void forEachAlways(F&& f) const {
+    for (std::int32_t c : *nodeAt(theme_, node_).children) {
+      const GONode& n = childAt(theme_, node_, c);
+      if (n.alwaysPlace) f(n);
+    }
+  }
+  const GONode* nextOfSeveral(bool usePreviousValues) const {
+    return lm_.GetNonSolitaryTileNode(node_, usePreviousValues);
+  }
+  const GONode* single() const { return lm_.GetTileNode(node_); }
+
+ private:
+  LevelManager& lm_;
+  const LevelTheme& theme_;
+  std::int32_t node_;
+};
+
+// SpawnTile on a node that has a children list.
+template <class Groups>
+void spawnGroups(LevelManager& lm, const Groups& groups, std::int32_t parentNodeIndex, std::size_t nodeCount,
+                 eng::Vec3 tilePosition, eng::Vec3 tileRotation, const QuarrowTransform* parentTransform,
+                 std::int32_t gridX, std::int32_t gridY) {
   SpawnScratch& s = dressing::spawnScratch();
-  DepthGuard guard(s, parentNodeIndex, theme->nodes.size());
+  DepthGuard guard(s, parentNodeIndex, nodeCount);
   const std::size_t base = s.pending.size();
   QuarrowTransform record;
 
   auto spawnAndList = [&](const GONode& n) {
-    const bool has = spawnChild(*this, n, parentTransform, tilePosition, tileRotation, gridX, gridY, record);
+    const bool has = spawnChild(lm, n, parentTransform, tilePosition, tileRotation, gridX, gridY, record);
     // A child without children has nothing to descend into.
     if (hasChildren(n)) s.pending.push_back({n.index, has, record});
   };
 
-  for (std::int32_t c : *node.children) {
-    const GONode& n = childAt(*theme, parentNodeIndex, c);
-    if (n.alwaysPlace) spawnAndList(n);
-  }
-  for (const GONode* n = GetNonSolitaryTileNode(parentNodeIndex, false); n;
-       n = GetNonSolitaryTileNode(parentNodeIndex, true))
-    spawnAndList(*n);
-  if (const GONode* n = GetTileNode(parentNodeIndex)) {
-    const bool has = spawnChild(*this, *n, parentTransform, tilePosition, tileRotation, gridX, gridY, record);
+  groups.forEachAlways(spawnAndList);
+  for (const GONode* n = groups.nextOfSeveral(false); n; n = groups.nextOfSeveral(true)) spawnAndList(*n);
+  if (const GONode* n = groups.single()) {
+    const bool has = spawnChild(lm, *n, parentTransform, tilePosition, tileRotation, gridX, gridY, record);
     if (hasChildren(*n)) {
       const QuarrowTransform own = record;
-      SpawnTile(n->index, tilePosition, tileRotation, has ? &own : nullptr, gridX, gridY);
+      lm.SpawnTile(n->index, tilePosition, tileRotation, has ? &own : nullptr, gridX, gridY);
     }
   }
   // Each nested call appends after this call's entries and removes its own
@@ -135,9 +164,28 @@ void LevelManager::SpawnTile(std::int32_t parentNodeIndex, eng::Vec3 tilePositio
   const std::size_t end = s.pending.size();
   for (std::size_t i = base; i < end; ++i) {
     const PendingChild child = s.pending[i];  // a copy: nested calls may grow the stack
-    SpawnTile(child.index, tilePosition, tileRotation, child.hasRecord ? &child.record : nullptr, gridX, gridY);
+    lm.SpawnTile(child.index, tilePosition, tileRotation, child.hasRecord ? &child.record : nullptr, gridX, gridY);
   }
   s.pending.resize(base);
+}
+
+}  // namespace
+
+void LevelManager::SpawnTile(std::int32_t parentNodeIndex, eng::Vec3 tilePosition, eng::Vec3 tileRotation,
+                             const QuarrowTransform* parentTransform, std::int32_t gridX, std::int32_t gridY) {
+  const LevelTheme* theme = levelTheme.get();
+  if (!theme) return;
+  const std::size_t nodeCount = theme->nodes.size();
+  if (dressing::ThemeIndex* index = dressing::spawnScratch().indexFor(theme))
+    if (const dressing::ThemeIndex::Groups* g = index->groups(parentNodeIndex)) {
+      if (g->listed)
+        spawnGroups(*this, IndexedGroups(*g), parentNodeIndex, nodeCount, tilePosition, tileRotation,
+                    parentTransform, gridX, gridY);
+      return;
+    }
+  if (!nodeAt(*theme, parentNodeIndex).children) return;
+  spawnGroups(*this, ListedGroups(*this, *theme, parentNodeIndex), parentNodeIndex, nodeCount, tilePosition,
+              tileRotation, parentTransform, gridX, gridY);
 }
 
 namespace {
@@ -163,9 +211,29 @@ bool gatherPickGroup(const LevelTheme& theme, std::int32_t parentNodeIndex, bool
 // scratch group; nullptr when the node has no children list.
 const dressing::PickGroup* pickGroup(const LevelTheme& theme, std::int32_t parentNodeIndex, bool solitary,
                                      SpawnScratch& s) {
-  if (dressing::ThemeIndex* index = s.indexFor(&theme)) return index->pickGroup(parentNodeIndex, solitary);
+  if (dressing::ThemeIndex* index = s.indexFor(&theme))
+    if (const dressing::ThemeIndex::Groups* g = index->groups(parentNodeIndex))
+      return g->listed ? (solitary ? &g->single : &g->several) : nullptr;
   return gatherPickGroup(theme, parentNodeIndex, solitary, s.picks) ? &s.picks : nullptr;
 }
+
+// The two weighted picks over a group: none without a draw when the group
+// is empty.
+const GONode* pickSingle(const dressing::PickGroup* g) {
+  if (!g || g->candidates.empty()) return nullptr;
+  return g->candidates[static_cast<std::size_t>(Utility::RandomChance(g->weights))];
+}
+const GONode* pickNextOfSeveral(const dressing::PickGroup* g, bool usePreviousValues) {
+  if (!g || g->candidates.empty()) return nullptr;
+  const int i = Utility::RandomChanceCumulative(g->weights, usePreviousValues);
+  return i < 0 ? nullptr : g->candidates[static_cast<std::size_t>(i)];
+}
+
+const GONode* IndexedGroups::nextOfSeveral(bool usePreviousValues) const {
+  return pickNextOfSeveral(&g_.several, usePreviousValues);
+}
+const GONode* IndexedGroups::single() const { return pickSingle(&g_.single); }
+
 }  // namespace
 
 namespace dressing {
@@ -179,21 +247,39 @@ void ThemeIndex::reset(const LevelTheme& theme) {
   }
 }
 
-ThemeIndex::Entry& ThemeIndex::entry(std::int32_t node) {
-  // Positions outside the node list are refused by nodeAt before they get here.
-  return entries_[static_cast<std::size_t>(node)];
-}
+ThemeIndex::Entry& ThemeIndex::entry(std::int32_t node) { return entries_[static_cast<std::size_t>(node)]; }
 
-const PickGroup* ThemeIndex::pickGroup(std::int32_t node, bool solitary) {
-  nodeAt(*theme_, node);
+const ThemeIndex::Groups* ThemeIndex::groups(std::int32_t node) {
+  const LTNode* n = theme_->node(node);
+  if (!n) return nullptr;
   Entry& e = entry(node);
   if (!e.grouped) {
-    e.listed = gatherPickGroup(*theme_, node, true, e.single);
-    if (e.listed) gatherPickGroup(*theme_, node, false, e.several);
+    Groups& g = e.groups;
+    g.listed = n->children.has_value();
+    g.always.clear();
+    for (PickGroup* p : {&g.single, &g.several}) {
+      p->candidates.clear();
+      p->weights.clear();
+    }
+    e.sound = true;
+    if (n->children)
+      for (std::int32_t c : *n->children) {
+        const GONode* child = theme_->goNode(c);
+        if (!child) {
+          e.sound = false;
+          break;
+        }
+        if (child->alwaysPlace) {
+          g.always.push_back(child);
+        } else {
+          PickGroup& p = child->placeSolitary ? g.single : g.several;
+          p.candidates.push_back(child);
+          p.weights.push_back(child->tileProbability);
+        }
+      }
     e.grouped = true;
   }
-  if (!e.listed) return nullptr;
-  return solitary ? &e.single : &e.several;
+  return e.sound ? &e.groups : nullptr;
 }
 
 const eng::TemplateLibrary::Template* ThemeIndex::prefab(const GONode& node) {
@@ -213,16 +299,11 @@ const eng::TemplateLibrary::Template* ThemeIndex::prefab(const GONode& node) {
 const GONode* LevelManager::GetTileNode(std::int32_t parentNodeIndex) {
   const LevelTheme* theme = levelTheme.get();
   if (!theme) return nullptr;
-  const dressing::PickGroup* g = pickGroup(*theme, parentNodeIndex, true, dressing::spawnScratch());
-  if (!g || g->candidates.empty()) return nullptr;
-  return g->candidates[static_cast<std::size_t>(Utility::RandomChance(g->weights))];
+  return pickSingle(pickGroup(*theme, parentNodeIndex, true, dressing::spawnScratch()));
 }
 
 const GONode* LevelManager::GetNonSolitaryTileNode(std::int32_t parentNodeIndex, bool usePreviousValues) {
   const LevelTheme* theme = levelTheme.get();
   if (!theme) return nullptr;
-  const dressing::PickGroup* g = pickGroup(*theme, parentNodeIndex, false, dressing::spawnScratch());
-  if (!g || g->candidates.empty()) return nullptr;
-  const int i = Utility::RandomChanceCumulative(g->weights, usePreviousValues);
-  return i < 0 ? nullptr : g->candidates[static_cast<std::size_t>(i)];
+  return pickNextOfSeveral(pickGroup(*theme, parentNodeIndex, false, dressing::spawnScratch()), usePreviousValues);
 }
