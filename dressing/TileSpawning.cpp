@@ -20,28 +20,35 @@
 
 namespace {
 
+// A node's offsets: position offset, rotation offset, scale factors. They
+// are the node's own fields, read where they stand, or values drawn for one
+// spawn (copying the fields into a struct first made the reads wait on the
+// copy's stores).
 struct Offsets {
-  eng::Vec3 dp, dr, ds;  // position offset, rotation offset, scale factors
+  const eng::Vec3& dp;
+  const eng::Vec3& dr;
+  const eng::Vec3& ds;
+};
+struct DrawnOffsets {
+  eng::Vec3 dp, dr, ds;
 };
 
 // The node's offsets; with randomizeOffset each of the nine components is
-// drawn between the field and its twin, always in the order
+// drawn into `drawn` between the field and its twin, always in the order
 // position x y z, rotation x y z, scale x y z.
-Offsets offsetsOf(const GONode& n) {
-  Offsets o{n.position, n.rotation, n.scale};
-  if (n.randomizeOffset) {
-    eng::Random& r = eng::random();
-    o.dp.x = r.range(n.position.x, n.maxPosition.x);
-    o.dp.y = r.range(n.position.y, n.maxPosition.y);
-    o.dp.z = r.range(n.position.z, n.maxPosition.z);
-    o.dr.x = r.range(n.rotation.x, n.maxRotation.x);
-    o.dr.y = r.range(n.rotation.y, n.maxRotation.y);
-    o.dr.z = r.range(n.rotation.z, n.maxRotation.z);
-    o.ds.x = r.range(n.scale.x, n.maxScale.x);
-    o.ds.y = r.range(n.scale.y, n.maxScale.y);
-    o.ds.z = r.range(n.scale.z, n.maxScale.z);
-  }
-  return o;
+Offsets offsetsOf(const GONode& n, DrawnOffsets& drawn) {
+  if (!n.randomizeOffset) return {n.position, n.rotation, n.scale};
+  eng::Random& r = eng::random();
+  drawn.dp.x = r.range(n.position.x, n.maxPosition.x);
+  drawn.dp.y = r.range(n.position.y, n.maxPosition.y);
+  drawn.dp.z = r.range(n.position.z, n.maxPosition.z);
+  drawn.dr.x = r.range(n.rotation.x, n.maxRotation.x);
+  drawn.dr.y = r.range(n.rotation.y, n.maxRotation.y);
+  drawn.dr.z = r.range(n.rotation.z, n.maxRotation.z);
+  drawn.ds.x = r.range(n.scale.x, n.maxScale.x);
+  drawn.ds.y = r.range(n.scale.y, n.maxScale.y);
+  drawn.ds.z = r.range(n.scale.z, n.maxScale.z);
+  return {drawn.dp, drawn.dr, drawn.ds};
 }
 
 // Under a root object without a placement of its own, local placement is
@@ -97,7 +104,8 @@ eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const Quar
     copy = eng::templates().instantiate(*prefab);
   if (!copy) return nullptr;
 
-  const Offsets o = offsetsOf(goNode);
+  DrawnOffsets drawn;
+  const Offsets o = offsetsOf(goNode, drawn);
   dressing::RotationMemo& memo = s.rotations;
   eng::Transform& t = copy->transform();
   eng::Transform& parent = transform();
@@ -147,7 +155,8 @@ QuarrowTransform LevelManager::CreateEmptyNode(const GONode& goNode, const Quarr
                                                eng::Vec3 tilePosition, eng::Vec3 tileRotation, std::int32_t,
                                                std::int32_t) {
   QuarrowTransform t(eng::Vec3::zero(), eng::Vec3::zero(), eng::Vec3::zero());
-  const Offsets o = offsetsOf(goNode);
+  DrawnOffsets drawn;
+  const Offsets o = offsetsOf(goNode, drawn);
   if (goNode.inheritParentOffset && parentTransform) {
     const eng::Quat turn = dressing::spawnScratch().rotations.fromEuler(parentTransform->rotation);
     t.position = parentTransform->position + turn * o.dp;
