@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "engine/math/Rounding.h"
 #include "engine/physics/BoxCollider2D.h"
 
 namespace {
@@ -216,6 +217,49 @@ TEST_F(StageFixture, SeparationLogLine) {
     EXPECT_NEAR(p.z, 0.0f, 1e-4f) << i;
   }
   EXPECT_EQ(builder->roomColliders[2]->sceneObject().name(), "Room_12 _ColliderGO");
+}
+
+TEST_F(StageFixture, SeparationMatchesTheAllPairsLoopEvenFarOut) {
+  // The all-pairs loop, each push a normalised 3-vector between corners;
+  // rooms moved far out (up to and past 2^24, where coordinates stop being
+  // exact in floats) must separate exactly as it does.
+  auto literal = [](std::vector<Room> rooms, std::vector<eng::Vec3> at) {
+    for (int pass = 1; pass <= LevelBuilder_01::kSeparationPassLimit; ++pass) {
+      bool moved = false;
+      for (std::size_t a = 0; a < rooms.size(); ++a) {
+        eng::Vec2 push(0, 0);
+        for (std::size_t b = 0; b < rooms.size(); ++b) {
+          if (b == a || !Room::Intersects(rooms[a], rooms[b])) continue;
+          const eng::Vec3 d = (eng::Vec3(float(rooms[a].position.x), float(rooms[a].position.y), 0) -
+                               eng::Vec3(float(rooms[b].position.x), float(rooms[b].position.y), 0))
+                                  .normalized();
+          push += eng::Vec2(d.x, d.y);
+          moved = true;
+        }
+        at[a] += eng::Vec3(push.x, push.y, 0);
+        rooms[a].SetPosition(eng::roundToInt(at[a].x), eng::roundToInt(at[a].y));
+      }
+      if (!moved) break;
+    }
+    return std::make_pair(rooms, at);
+  };
+  manager->numberOfRooms = 24;
+  for (int shift : {0, (1 << 24) - 40, (1 << 24) - 12, -(1 << 24) + 5, (1 << 24) + 101})
+    for (int seed = 0; seed < 6; ++seed) {
+      builder->ClearLevel();
+      eng::random().setSeed(seed);
+      builder->CreateRoomColliderObjects();
+      auto rooms = builder->roomList;
+      // As the scatter places them: on a corner a float holds exactly.
+      for (Room& r : rooms) r.position.x = eng::roundToInt(float(r.position.x + shift));
+      setRooms(rooms);
+      const auto expected = literal(builder->roomList, builder->roomPositions);
+      builder->MoveRoomCollidersApart();
+      for (std::size_t i = 0; i < rooms.size(); ++i) {
+        ASSERT_EQ(builder->roomList[i].position, expected.first[i].position) << "shift " << shift << ", seed " << seed << ", room " << i;
+        ASSERT_EQ(builder->roomPositions[i], expected.second[i]) << "shift " << shift << ", seed " << seed << ", room " << i;
+      }
+    }
 }
 
 TEST_F(StageFixture, IndexedSeparationMatchesThePlainLoop) {
