@@ -62,7 +62,15 @@ Engine* Engine::currentOrNull() {
 // ---------------------------------------------------------------- objects
 
 SceneObject& Engine::createObject(std::string name, Transform* parent) {
-  objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  return adopt(std::make_unique<SceneObject>(*this, std::move(name)), parent);
+}
+
+SceneObject& Engine::createObject(SharedName name, Transform* parent) {
+  return adopt(std::make_unique<SceneObject>(*this, name), parent);
+}
+
+SceneObject& Engine::adopt(std::unique_ptr<SceneObject>&& made, Transform* parent) {
+  objects_.push_back(std::move(made));
   ++liveObjects_;
   SceneObject& o = *objects_.back();
   if (parent) o.transform().setParent(parent, false);

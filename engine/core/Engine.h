@@ -78,6 +78,8 @@ class Engine {
 
   // ---- scene objects
   SceneObject& createObject(std::string name = "GameObject", Transform* parent = nullptr);
+  // The same with a name that many objects share (copies of a template).
+  SceneObject& createObject(SharedName name, Transform* parent = nullptr);
   // Destruction takes effect at the end of the frame (or after `delay`
   // seconds of scaled time, at the end of the frame in which it falls due).
   void destroy(SceneObject* obj, float delay = 0);
@@ -190,6 +192,8 @@ class Engine {
   void forEachSystem(F&& fn) {
     for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
   }
+  // Takes a new object into the scene, under `parent`.
+  SceneObject& adopt(std::unique_ptr<SceneObject>&& made, Transform* parent);
   void registerBehaviour(Behaviour& b);
   void wake(Behaviour& b);           // awake + onEnable as the object's state asks
   void activateSubtree(SceneObject& o);

@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <mutex>
+#include <new>
 #include <unordered_set>
 
 #include "engine/core/Engine.h"
@@ -9,35 +10,52 @@
 namespace eng {
 namespace {
 
-// Every tag ever set, once each; objects point into it. Tags are designer
-// names, few in any game, so the set only grows by a handful. Its entries
-// never move, so objects on other threads read theirs without the lock.
-const std::string* sharedTag(std::string tag) {
+// Every tag ever set and every shared name, once each; objects point into
+// it. Tags and template names are designer names, few in any game, so the
+// set only grows by a handful. Its entries never move, so objects on other
+// threads read theirs without the lock.
+const std::string* sharedText(std::string text) {
   static std::mutex mutex;
-  static std::unordered_set<std::string> tags;
+  static std::unordered_set<std::string> texts;
   std::lock_guard<std::mutex> lock(mutex);
-  return &*tags.insert(std::move(tag)).first;
+  return &*texts.insert(std::move(text)).first;
 }
 
 const std::string* untagged() {
-  static const std::string* const tag = sharedTag(SceneObject::kUntagged);
+  static const std::string* const tag = sharedText(SceneObject::kUntagged);
   return tag;
 }
 
 }  // namespace
 
-SceneObject::SceneObject(Engine& engine, std::string&& name)
-    : engine_(&engine), name_(std::move(name)), tag_(untagged()), transform_(*this) {}
+SharedName::SharedName(std::string text) : text_(sharedText(std::move(text))) {}
 
-void SceneObject::setTag(std::string t) {
-  if (*tag_ != t) tag_ = sharedTag(std::move(t));
+SceneObject::SceneObject(Engine& engine, std::string&& name)
+    : engine_(&engine), ownName_(std::move(name)), tag_(untagged()), transform_(*this) {}
+
+SceneObject::SceneObject(Engine& engine, SharedName name)
+    : namedShared_(true), engine_(&engine), sharedName_(&name.text()), tag_(untagged()), transform_(*this) {}
+
+void SceneObject::setName(std::string n) {
+  if (namedShared_) {
+    new (&ownName_) std::string(std::move(n));
+    namedShared_ = false;
+  } else {
+    ownName_ = std::move(n);
+  }
 }
 
-SceneObject::~SceneObject() = default;
+void SceneObject::setTag(std::string t) {
+  if (*tag_ != t) tag_ = sharedText(std::move(t));
+}
+
+SceneObject::~SceneObject() {
+  if (!namedShared_) ownName_.~basic_string();
+}
 
 void SceneObject::setLayer(int layer) {
   if (layer < 0 || layer > 31) {
-    logLine("Layer " + std::to_string(layer) + " of '" + name_ + "' refused: layers run from 0 to 31");
+    logLine("Layer " + std::to_string(layer) + " of '" + name() + "' refused: layers run from 0 to 31");
     return;
   }
   layer_ = static_cast<std::uint8_t>(layer);

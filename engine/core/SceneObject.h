@@ -23,19 +23,34 @@ namespace eng {
 
 class Engine;
 
+// A name that many objects carry (the copies of one template): each points
+// to the one text instead of holding a copy of it. The texts are kept for
+// the life of the program, once each, so make shared names only from a
+// bounded set of texts.
+class SharedName {
+ public:
+  explicit SharedName(std::string text);
+  const std::string& text() const { return *text_; }
+
+ private:
+  const std::string* text_;
+};
+
 class SceneObject : public Object {
  public:
   // The tag of a new object.
   static constexpr const char* kUntagged = "Untagged";
 
   SceneObject(Engine& engine, std::string&& name);
+  SceneObject(Engine& engine, SharedName name);
   ~SceneObject() override;
 
   Engine& engine() const { return *engine_; }
-  const std::string& name() const { return name_; }
-  void setName(std::string n) { name_ = std::move(n); }
+  const std::string& name() const { return namedShared_ ? *sharedName_ : ownName_; }
+  void setName(std::string n);
   const std::string& tag() const { return *tag_; }
   void setTag(std::string t);
+  void setTag(SharedName t) { tag_ = &t.text(); }
   bool compareTag(const std::string& t) const { return *tag_ == t; }
   bool isStatic() const { return static_; }
   void setStatic(bool s) { static_ = s; }
@@ -127,11 +142,15 @@ class SceneObject : public Object {
   bool activeSelf_ = true;
   bool static_ = false;
   std::uint8_t layer_ = 0;
-  bool persistent_ = false;
+  bool persistent_ : 1 = false;
+  bool namedShared_ : 1 = false;  // the name is sharedName_, else ownName_
   bool destroyed_ = false;  // removed from the scene; freed at the next compaction
   bool dying_ = false;      // taken by a destruction in progress (or done)
   Engine* engine_;
-  std::string name_;
+  union {
+    std::string ownName_;
+    const std::string* sharedName_;
+  };
   const std::string* tag_;  // in the shared set of tags
   Transform transform_;
   ComponentList components_;

@@ -9,8 +9,8 @@ namespace eng {
 
 // One object of a prepared tree: what the builder left on it.
 struct PreparedObject {
-  std::string name;
-  std::string tag;
+  SharedName name;
+  SharedName tag;
   bool tagged = false;  // the tag differs from a new object's
   bool activeSelf = true;
   bool isStatic = false;
@@ -112,7 +112,7 @@ bool TemplateLibrary::Template::prepare(SceneObject& root, std::size_t objectsMa
     const SceneObject& o = *tree[i];
     const Transform& t = o.transform();
     const bool tagged = o.tag() != SceneObject::kUntagged;
-    newObjects.push_back({o.name(), o.tag(), tagged, o.activeSelf(), o.isStatic(), o.layer(), parents[i],
+    newObjects.push_back({SharedName(o.name()), SharedName(o.tag()), tagged, o.activeSelf(), o.isStatic(), o.layer(), parents[i],
                           t.localPosition(), t.localRotation(), t.localScale()});
   }
   objects = std::move(newObjects);
