@@ -11,21 +11,17 @@ ComponentList::~ComponentList() {
   if (onHeap()) ::operator delete(heap_);
 }
 
-void ComponentList::push_back(value_type c) {
-  if (size_ == capacity_) {
-    const std::uint32_t grown = capacity_ * 2;
-    auto* bigger = static_cast<value_type*>(::operator new(sizeof(value_type) * grown));
-    value_type* old = data();
-    for (std::uint32_t i = 0; i < size_; ++i) {
-      new (bigger + i) value_type(std::move(old[i]));
-      old[i].~value_type();
-    }
-    if (onHeap()) ::operator delete(heap_);
-    heap_ = bigger;
-    capacity_ = grown;
+void ComponentList::grow() {
+  const std::uint32_t grown = capacity_ * 2;
+  auto* bigger = static_cast<value_type*>(::operator new(sizeof(value_type) * grown));
+  value_type* old = data();
+  for (std::uint32_t i = 0; i < size_; ++i) {
+    new (bigger + i) value_type(std::move(old[i]));
+    old[i].~value_type();
   }
-  new (data() + size_) value_type(std::move(c));
-  ++size_;
+  if (onHeap()) ::operator delete(heap_);
+  heap_ = bigger;
+  capacity_ = grown;
 }
 
 void ComponentList::erase(const_iterator at) {

@@ -30,13 +30,19 @@ class ComponentList {
   bool empty() const { return size_ == 0; }
   const value_type& operator[](std::size_t i) const { return data()[i]; }
 
-  void push_back(value_type c);
+  void push_back(value_type c) {
+    if (size_ == capacity_) grow();
+    new (data() + size_) value_type(std::move(c));
+    ++size_;
+  }
   // Removes one entry, keeping the order of the rest; the component is
   // destroyed once the list is whole again (its destructor may look at it).
   void erase(const_iterator at);
 
  private:
   static constexpr std::uint32_t kInline = 3;
+  // Twice the room, on the heap.
+  void grow();
   value_type* data() { return onHeap() ? heap_ : inline_; }
   const value_type* data() const { return onHeap() ? heap_ : inline_; }
   bool onHeap() const { return capacity_ > kInline; }

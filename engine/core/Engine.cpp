@@ -133,17 +133,14 @@ std::vector<SceneObject*> Engine::findObjectsWithTag(const std::string& tag) con
 
 // ---------------------------------------------------------------- behaviour lifecycle
 
-Engine::BuildScope::BuildScope(Engine& e) : engine_(e) { ++engine_.buildDepth_; }
-
-Engine::BuildScope::~BuildScope() {
-  if (--engine_.buildDepth_ > 0) return;
+void Engine::wakePending() {
   // Wake in the order the behaviours were added. The list is taken over
   // first: an awake that builds objects in a scope of its own wakes those
   // itself, within that awake, and must not wake the rest of this batch.
   std::vector<Ref<Behaviour>> batch;
-  batch.swap(engine_.pendingWake_);
+  batch.swap(pendingWake_);
   for (auto& r : batch)
-    if (Behaviour* b = r.get(); b && !b->destroyRequested() && b->sceneObject().activeInHierarchy()) engine_.wake(*b);
+    if (Behaviour* b = r.get(); b && !b->destroyRequested() && b->sceneObject().activeInHierarchy()) wake(*b);
 }
 
 void Engine::registerBehaviour(Behaviour& b) {

@@ -119,8 +119,11 @@ class Engine {
   // first (as a scene or template file would before the scripts wake).
   class BuildScope {
    public:
-    explicit BuildScope(Engine& e);
-    ~BuildScope();
+    explicit BuildScope(Engine& e) : engine_(e) { ++engine_.buildDepth_; }
+    // Most scopes (a template copy without scripts) have nothing to wake.
+    ~BuildScope() {
+      if (--engine_.buildDepth_ == 0 && !engine_.pendingWake_.empty()) engine_.wakePending();
+    }
     BuildScope(const BuildScope&) = delete;
     BuildScope& operator=(const BuildScope&) = delete;
 
@@ -196,6 +199,7 @@ class Engine {
   SceneObject& adopt(std::unique_ptr<SceneObject>&& made, Transform* parent);
   void registerBehaviour(Behaviour& b);
   void wake(Behaviour& b);           // awake + onEnable as the object's state asks
+  void wakePending();                // the behaviours the outermost build scope held back
   void activateSubtree(SceneObject& o);
   void deactivateSubtree(SceneObject& o);
   void disableBehaviour(Behaviour& b);

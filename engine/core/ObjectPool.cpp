@@ -4,31 +4,20 @@
 #include <new>
 
 namespace eng::pool {
+using detail::Cache;
+using detail::kClasses;
+using detail::kGrain;
+using detail::kPooled;
+using detail::Node;
+
+namespace detail {
+thread_local constinit Cache tCache{};
+}  // namespace detail
+using detail::tCache;
+
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
-
-constexpr std::size_t kGrain = 16;
-constexpr std::size_t kClasses = kLargest / kGrain;  // class c holds (c + 1) * 16 bytes
 constexpr std::size_t kBlockBytes = 64 * 1024;
-
-// A free entry; every entry has room for two pointers.
-struct Node {
-  Node* next;       // the next entry of its list
-  Node* nextChain;  // in the depot, on a chain's first entry: the next chain
-};
-
-std::size_t classOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
 
 // What ended threads left, and every block ever carved (chained through
 // their first entry, so that they stay reachable for leak checkers).
@@ -50,17 +39,6 @@ Depot& depot() {
   static Depot* d = new Depot;  // never destroyed: objects freed at exit still reach it
   return *d;
 }
-
-// A thread's lists and the unused rest of its last block of each size.
-// Trivially destructible, so that it stays usable while the thread ends.
-struct Cache {
-  Node* free[kClasses];
-  char* bump[kClasses];
-  char* bumpEnd[kClasses];
-  bool handedOff;  // the thread has ended: everything goes through the depot
-  bool registered;
-};
-thread_local Cache tCache{};
 
 // Hands the thread's lists to the depot when the thread ends.
 struct HandOff {
@@ -93,10 +71,12 @@ struct HandOff {
 };
 thread_local HandOff tHandOff;
 
+}  // namespace
+
 // Storage of class k once the thread's list is empty (out of line, to keep
 // the common path short): a chain from the depot, else the rest of the
 // thread's block, else a new block.
-[[gnu::noinline]] void* refill(Cache& c, std::size_t k) {
+void* detail::refill(Cache& c, std::size_t k) {
   if (!c.registered && !c.handedOff) {
     c.registered = true;
     (void)&tHandOff;  // constructed now, so that it runs when the thread ends
@@ -146,40 +126,15 @@ thread_local HandOff tHandOff;
   return b;
 }
 
-}  // namespace
-
 bool enabled() { return kPooled; }
 
-void* allocate(std::size_t size) {
-  if (!kPooled || size > kLargest) return ::operator new(size);
-  const std::size_t k = classOf(size);
-  Cache& c = tCache;
-  if (Node* n = c.free[k]) {
-    c.free[k] = n->next;
-    return n;
-  }
-  return refill(c, k);
-}
-
-void release(void* p, std::size_t size) noexcept {
-  if (!p) return;
-  if (!kPooled || size > kLargest) {
-    ::operator delete(p, size);
-    return;
-  }
-  const std::size_t k = classOf(size);
-  Node* n = static_cast<Node*>(p);
-  Cache& c = tCache;
-  if (c.handedOff) {
-    Depot& d = depot();
-    std::lock_guard<std::mutex> lock(d.mutex);
-    n->next = nullptr;
-    n->nextChain = d.chains[k];
-    d.chains[k] = n;
-    return;
-  }
-  n->next = c.free[k];
-  c.free[k] = n;
+// Storage given back while the thread ends goes to the depot.
+void detail::releaseToDepot(Node* n, std::size_t k) noexcept {
+  Depot& d = depot();
+  std::lock_guard<std::mutex> lock(d.mutex);
+  n->next = nullptr;
+  n->nextChain = d.chains[k];
+  d.chains[k] = n;
 }
 
 }  // namespace eng::pool
