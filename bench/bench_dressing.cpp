@@ -3,7 +3,8 @@
 // objects as that pass creates (template copies and their child objects), in
 // the same run. The closing line gives the ratio; the goal is at most 2.
 // A third figure, the same template copies made one after another without
-// the dressing rules, shows what the copies alone cost.
+// the dressing rules, shows what the copies alone cost; a fourth what it
+// costs to destroy them again as a level is cleared.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -140,6 +141,30 @@ void BM_TemplateCopies(benchmark::State& state) {
   state.counters["copies"] = static_cast<double>(copies.size());
 }
 
+// The same copies destroyed as a level is cleared: each child of the level
+// object destroyed in turn, from the last, and freed at the end of the frame.
+void BM_ClearCopies(benchmark::State& state) {
+  dungeon::LevelRun run;
+  layOut(run);
+  eng::Engine& engine = run.engine();
+  std::vector<const eng::TemplateLibrary::Template*> copies;
+  for (const std::string& name : passSize().templates) copies.push_back(eng::templates().find(name));
+  eng::SceneObject& parent = engine.createObject("Copies Parent");
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const eng::TemplateLibrary::Template* t : copies)
+      eng::templates().instantiate(*t)->transform().setParent(&parent.transform(), false);
+    state.ResumeTiming();
+    const auto& children = parent.transform().children();
+    for (std::size_t i = children.size(); i-- > 0;) engine.destroy(&children[i]->sceneObject());
+    engine.runFrames(1);
+    state.PauseTiming();
+    eng::MeshRenderer::registry().forEach([](eng::MeshRenderer&) {});
+    state.ResumeTiming();
+  }
+  state.counters["copies"] = static_cast<double>(copies.size());
+}
+
 // Prints the usual table, then the pass's cost in bare objects (from the
 // medians when the benchmarks are repeated).
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -176,6 +201,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 BENCHMARK(BM_DrawingPass)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareObjects)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TemplateCopies)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClearCopies)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -19,8 +19,8 @@ struct RenderImageContext;
 
 class Behaviour : public Component {
  public:
+  Behaviour() : Component(AsBehaviour{}) {}
   ~Behaviour() override;
-  bool isBehaviour() const final { return true; }
   std::unique_ptr<Component> clone() const final { return nullptr; }
 
   bool enabled() const { return enabled_; }

@@ -16,8 +16,10 @@ class Component : public Object {
 
   SceneObject& sceneObject() const { return *owner_; }
   Transform& transform() const;
-  // The behaviours override this; plain components are never "behaviours".
-  virtual bool isBehaviour() const { return false; }
+  // True for the behaviours; plain components are never "behaviours". A
+  // flag rather than a virtual call: attaching and destroying ask it of
+  // every component.
+  bool isBehaviour() const { return behaviour_; }
   // A new, unattached component with this one's settings, for copies of an
   // object template (see TemplateLibrary); nullptr when the component cannot
   // be copied that way. Components that are plain settings override it;
@@ -26,12 +28,15 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  struct AsBehaviour {};
+  explicit Component(AsBehaviour) : behaviour_(true) {}
   // Called once, right after the component has been attached to its object.
   virtual void onAttach() {}
 
  private:
   friend class SceneObject;
   friend class Engine;
+  bool behaviour_ = false;  // in the room the base class leaves at its end
   SceneObject* owner_ = nullptr;
 };
 

@@ -41,6 +41,7 @@ Engine::~Engine() {
       if (r->handle) r->handle.destroy();
     tasks_.clear();
     invocations_.clear();
+    dropLeftChildren();
     while (!objects_.empty()) objects_.pop_back();
     systems_.clear();
   }
@@ -85,7 +86,7 @@ void Engine::destroy(SceneObject* obj, float delay) {
   }
   if (obj->destroyRequested_) return;
   obj->destroyRequested_ = true;
-  destroyQueue_.push_back(Ref<SceneObject>(obj));
+  destroyQueue_.push_back(obj);
 }
 
 void Engine::destroy(Component* c, float delay) {
@@ -480,16 +481,50 @@ void Engine::destroyObjectNow(SceneObject& root) {
   // An object a destruction in progress has taken is left to it.
   if (root.destroyed_ || root.dying_) return;
   CallbackScope scope(*this);
-  // The whole tree goes: first every behaviour is disabled, then every
-  // onDestroy runs. Objects the callbacks attach below a dying object go too,
-  // so no survivor is left pointing at a freed parent. The dying objects are
-  // kept on a stack shared with the calls the callbacks may make (each takes
-  // the entries past its base and removes them before it returns) and are
-  // marked, so that nothing is taken twice.
+  // The dying objects are kept on a stack shared with the calls the
+  // callbacks may make (each takes the entries past its base and removes
+  // them before it returns) and are marked, so that nothing is taken twice.
   std::vector<SceneObject*>& dying = dyingStack_;
   const std::size_t base = dying.size();
   collectSubtree(root, dying);
-  for (std::size_t i = base; i < dying.size(); ++i) dying[i]->dying_ = true;
+  bool scripted = false;
+  for (std::size_t i = base; i < dying.size(); ++i) {
+    dying[i]->dying_ = true;
+    scripted = scripted || dying[i]->scripted_;
+  }
+  // Without behaviours no callback runs, and the tree stays as collected.
+  if (scripted) runDestroyCallbacks(base);
+  // Cut the links from survivors into the dying tree: the root's parent, and
+  // the parent of anything a callback moved out of the tree.
+  for (std::size_t i = base; i < dying.size(); ++i) {
+    Transform& t = dying[i]->transform();
+    Transform* p = t.parent();
+    if (p && !p->sceneObject().dying_ && t.leaveParent()) leftParents_.push_back(p);
+  }
+  for (std::size_t i = base; i < dying.size(); ++i) {
+    SceneObject* o = dying[i];
+    o->destroyRequested_ = true;
+    for (auto& c : o->components_) {
+      c->destroyRequested_ = true;
+      if (o->scripted_ && c->isBehaviour()) {
+        auto it = std::find(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(c.get()));
+        if (it != behaviours_.end()) *it = nullptr;
+      }
+      c->markDead();
+    }
+    o->markDead();
+    o->destroyed_ = true;
+    --liveObjects_;
+  }
+  dying.resize(base);
+  needsCompact_ = true;
+}
+
+void Engine::runDestroyCallbacks(std::size_t base) {
+  // The whole tree goes: first every behaviour is disabled, then every
+  // onDestroy runs. Objects the callbacks attach below a dying object go too,
+  // so no survivor is left pointing at a freed parent.
+  std::vector<SceneObject*>& dying = dyingStack_;
   for (std::size_t begin = base; begin < dying.size();) {
     const std::size_t end = dying.size();
     for (std::size_t i = begin; i < end; ++i) {
@@ -513,27 +548,6 @@ void Engine::destroyObjectNow(SceneObject& root) {
           dying.push_back(&c);
         }
   }
-  // Cut the links from survivors into the dying tree: the root's parent, and
-  // the parent of anything a callback moved out of the tree.
-  for (std::size_t i = base; i < dying.size(); ++i) {
-    Transform* p = dying[i]->transform().parent();
-    if (p && !p->sceneObject().dying_) dying[i]->transform().detachFromParent();
-  }
-  for (std::size_t i = base; i < dying.size(); ++i) {
-    SceneObject* o = dying[i];
-    for (auto& c : o->components_) {
-      if (c->isBehaviour()) {
-        auto it = std::find(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(c.get()));
-        if (it != behaviours_.end()) *it = nullptr;
-      }
-      c->markDead();
-    }
-    o->markDead();
-    o->destroyed_ = true;
-    --liveObjects_;
-  }
-  dying.resize(base);
-  needsCompact_ = true;
 }
 
 void Engine::destroyComponentNow(Component& c) {
@@ -573,14 +587,22 @@ void Engine::runDestruction() {
       if (Component* c = r.get()) destroyComponentNow(*c);
     auto objs = std::move(destroyQueue_);
     destroyQueue_.clear();
-    for (auto& r : objs)
-      if (SceneObject* o = r.get(); o && !o->destroyed_) destroyObjectNow(*o);
+    for (SceneObject* o : objs)
+      if (!o->destroyed_) destroyObjectNow(*o);
   }
+}
+
+void Engine::dropLeftChildren() {
+  for (Transform* p : leftParents_)
+    if (p->branch_->left) p->dropLeftChildren();
+  leftParents_.clear();
 }
 
 void Engine::compact() {
   if (!needsCompact_) return;
   needsCompact_ = false;
+  dropLeftChildren();
+  std::erase_if(destroyQueue_, [](const SceneObject* o) { return o->destroyed_; });
   std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
   std::erase(behaviours_, nullptr);
   std::erase_if(tasks_, [](const std::unique_ptr<TaskRecord>& r) { return r->finished; });

@@ -218,8 +218,14 @@ class Engine {
   void finishTask(TaskRecord& r);
   void runDestruction();
   void destroyObjectNow(SceneObject& o);
+  // The disabling and onDestroy callbacks of the dying objects past `base`
+  // on the dying stack, with whatever they attach below them.
+  void runDestroyCallbacks(std::size_t base);
   void destroyComponentNow(Component& c);
   static void collectSubtree(SceneObject& o, std::vector<SceneObject*>& out);
+  // Parents whose lists still hold children that left by destruction drop
+  // them (before those children are freed).
+  void dropLeftChildren();
   void compact();
   void runSceneLoad();
 
@@ -232,9 +238,10 @@ class Engine {
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Ref<Behaviour>> pendingWake_;
   int buildDepth_ = 0;
-  // Refs, not pointers: a queued object may be freed meanwhile (destroyed at
-  // once, or with the scene) and must then read as gone.
-  std::vector<Ref<SceneObject>> destroyQueue_;
+  // Objects whose destruction was requested. One may be destroyed meanwhile
+  // (at once, or with the scene): it then reads as destroyed, and compact()
+  // takes it off this list before it frees it.
+  std::vector<SceneObject*> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<std::unique_ptr<TaskRecord>> tasks_;
@@ -243,6 +250,7 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   SceneManager scenes_;
   bool needsCompact_ = false;
+  std::vector<Transform*> leftParents_;  // see Transform::leaveParent
   std::vector<SceneObject*> dyingStack_;  // the objects destroyObjectNow calls in progress take
   int callbackDepth_ = 0;
 };

@@ -88,7 +88,10 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
   ref.owner_ = this;
   components_.push_back(std::move(c));
   ref.onAttach();
-  if (auto* b = asBehaviour(&ref)) engine_->registerBehaviour(*b);
+  if (auto* b = asBehaviour(&ref)) {
+    scripted_ = true;
+    engine_->registerBehaviour(*b);
+  }
 }
 
 }  // namespace eng

@@ -144,6 +144,7 @@ class SceneObject : public Object {
   std::uint8_t layer_ = 0;
   bool persistent_ : 1 = false;
   bool namedShared_ : 1 = false;  // the name is sharedName_, else ownName_
+  bool scripted_ : 1 = false;     // a behaviour has been attached (it may have gone since)
   bool destroyed_ = false;  // removed from the scene; freed at the next compaction
   bool dying_ = false;      // taken by a destruction in progress (or done)
   Engine* engine_;

@@ -23,9 +23,20 @@ Transform* walk(const Transform& t, std::string_view path) {
 }
 }  // namespace
 
-const Transform::ChildList& Transform::children() const {
-  static const ChildList kNone;
-  return branch_ ? branch_->children : kNone;
+const Transform::ChildList Transform::kNoChildren;
+
+bool Transform::leaveParent() {
+  if (!parent_) return false;
+  const bool first = parent_->branch_->left++ == 0;
+  parent_ = nullptr;
+  return first;
+}
+
+// A child that left and came back was put in again after this ran (see
+// setParent), so every entry whose transform has another parent is gone.
+void Transform::dropLeftChildren() const {
+  std::erase_if(branch_->children, [this](const Transform* c) { return c->parent_ != this; });
+  branch_->left = 0;
 }
 
 const Transform::Branch& Transform::branch() const {
@@ -51,7 +62,7 @@ const Transform::Branch& Transform::branch() const {
 
 void Transform::markStale() {
   branch_->stale = true;
-  for (Transform* c : branch_->children) c->moved();
+  for (Transform* c : children()) c->moved();
 }
 
 // A parent always has a branch: it holds the child list.
@@ -98,7 +109,8 @@ void Transform::lookAt(Vec3 target, Vec3 up) {
 void Transform::detachFromParent() {
   if (!parent_) return;
   auto& sib = parent_->branch_->children;
-  // Searched from the back: clearing a parent removes its children last
+  // Entries of children that left may still be in it; this one is there
+  // once. Searched from the back: clearing a parent removes its children last
   // first, which keeps that linear instead of quadratic.
   auto it = std::find(sib.rbegin(), sib.rend(), this);
   if (it != sib.rend()) sib.erase(std::next(it).base());
@@ -133,6 +145,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   if (parent_) {
     if (!parent_->branch_) parent_->branch_ = std::make_unique<Branch>();
+    // A child that left may come back: its old entry goes first.
+    if (parent_->branch_->left) parent_->dropLeftChildren();
     parent_->branch_->children.push_back(this);
   }
   moved();
@@ -148,7 +162,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
 
 int Transform::siblingIndex() const {
   if (!parent_) return 0;
-  auto& sib = parent_->branch_->children;
+  auto& sib = parent_->children();
   return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
 }
 

@@ -10,6 +10,7 @@
 // and worked out again on the next question, by the same arithmetic as a
 // walk up the chain, so the values are the same to the bit. A transform
 // without children keeps nothing: most objects of a level are such leaves.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +83,11 @@ class Transform {
   // the world placement is kept; otherwise the local values are kept. A parent
   // that would make a loop, or a destroyed one, is refused with a log line.
   void setParent(Transform* parent, bool worldPositionStays = true);
-  const ChildList& children() const;
+  const ChildList& children() const {
+    if (!branch_) return kNoChildren;
+    if (branch_->left) dropLeftChildren();
+    return branch_->children;
+  }
   int childCount() const { return static_cast<int>(children().size()); }
   Transform* child(int i) const { return children().at(static_cast<std::size_t>(i)); }
   int siblingIndex() const;
@@ -106,8 +111,21 @@ class Transform {
     Quat rotation;
     Vec3 lossyScale;
     bool stale = true;
+    // Entries of `children` whose transform has left (cut by a destruction)
+    // and that are still to be removed.
+    std::uint32_t left = 0;
   };
   void detachFromParent();
+  // Cuts the link to the parent on this side only, for a destruction: the
+  // parent's list drops the entry on its next read or at dropLeftChildren,
+  // together with the entries of every other child that left meanwhile, so
+  // that removing many children costs one pass over the list instead of a
+  // search and a shift each. True when the parent had no such entry before
+  // (the caller then has to see that the parent drops it before the child
+  // is freed).
+  bool leaveParent();
+  // Removes the entries of the children that have left.
+  void dropLeftChildren() const;
   // True when this transform and all its parents have identity placements.
   bool isPlainChain() const;
   // The world values of a transform with children, worked out if stale.
@@ -119,6 +137,8 @@ class Transform {
     if (branch_ && !branch_->stale) markStale();
   }
   void markStale();
+
+  static const ChildList kNoChildren;
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;

@@ -90,6 +90,40 @@ TEST_F(CoreTest, ChildrenGoWithTheirParent) {
   EXPECT_EQ(engine.find("O"), &other.sceneObject());
 }
 
+// Children destroyed in one frame, in any order, leave the rest of the
+// parent's list in order; what a callback reads in between is the list
+// without the children gone before it.
+TEST_F(CoreTest, ChildrenDestroyedTogetherLeaveTheRestInOrder) {
+  eng::SceneObject& parent = engine.createObject("Parent");
+  auto names = [&parent] {
+    std::vector<std::string> out;
+    for (eng::Transform* c : parent.transform().children()) out.push_back(c->sceneObject().name());
+    return out;
+  };
+  for (const char* n : {"A", "B"}) engine.createObject(n, &parent.transform());
+  Recorder& c = addRecorder("C", &parent.transform());
+  eng::SceneObject& d = engine.createObject("D", &parent.transform());
+  eng::Ref<eng::Component> plain = d.addComponent<Plain>();
+  for (const char* n : {"E", "F"}) engine.createObject(n, &parent.transform());
+  engine.runFrames(1);
+  std::vector<std::string> seen;
+  int index = -1;
+  c.onDestroyed = [&](Recorder& self) {
+    seen = names();
+    index = self.transform().siblingIndex();
+  };
+  for (const char* n : {"D", "B", "C", "F"}) eng::destroy(engine.find(n));
+  engine.runFrames(1);
+  EXPECT_THAT(seen, ElementsAre("A", "C", "E", "F"));
+  EXPECT_EQ(index, 1);
+  EXPECT_FALSE(plain) << "a component of a plain object reads as gone";
+  EXPECT_THAT(names(), ElementsAre("A", "E"));
+  EXPECT_EQ(parent.transform().child(1)->sceneObject().name(), "E");
+  engine.createObject("G", &parent.transform());
+  EXPECT_THAT(names(), ElementsAre("A", "E", "G"));
+  EXPECT_EQ(engine.objectCount(), 4u);
+}
+
 TEST_F(CoreTest, DestructionRequestedInOnDestroyIsDoneInTheSameFrame) {
   Recorder& a = addRecorder("A");
   Recorder& b = addRecorder("B");
