@@ -60,24 +60,18 @@ struct NearDirections {
 };
 const NearDirections kNearDirections;
 
-// Whether the rooms whose corners lie within kNearOffset cells of room a's
-// (along each axis) all have coordinates below 2^24, where a coordinate and
-// the difference of two are exact in floats: then the table holds the very
-// vector the computation gives for any of them.
-bool nearIsExact(const Room& a) {
-  constexpr std::uint32_t kExact = (1u << 24) - kNearOffset;
-  return (static_cast<std::uint32_t>(a.position.x) + kExact < 2 * kExact) &
-         (static_cast<std::uint32_t>(a.position.y) + kExact < 2 * kExact);
-}
-
-// Unit vector from room b's corner to room a's corner (zero when they
-// coincide); nearExact is nearIsExact(a).
-eng::Vec2 awayFrom(const Room& a, bool nearExact, const Room& b) {
-  // The offsets wrap rather than overflow; a wrapped offset never lands in
-  // the table's range.
-  const std::uint32_t ox = static_cast<std::uint32_t>(a.position.x) - static_cast<std::uint32_t>(b.position.x) + kNearOffset;
-  const std::uint32_t oy = static_cast<std::uint32_t>(a.position.y) - static_cast<std::uint32_t>(b.position.y) + kNearOffset;
-  if (nearExact & ((ox | oy) <= 2 * kNearOffset)) return kNearDirections.of[ox][oy];
+// Unit vector from room b's corner to room a's corner (zero when they coincide).
+eng::Vec2 awayFrom(const Room& a, const Room& b) {
+  const int dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
+  // Below 2^24 a coordinate and the difference of two are exact in floats,
+  // so the table holds the very vector the computation gives.
+  constexpr std::uint32_t kExact = 1u << 24;
+  const bool exact = static_cast<std::uint32_t>(a.position.x) + kExact < 2 * kExact &&
+                     static_cast<std::uint32_t>(a.position.y) + kExact < 2 * kExact &&
+                     static_cast<std::uint32_t>(b.position.x) + kExact < 2 * kExact &&
+                     static_cast<std::uint32_t>(b.position.y) + kExact < 2 * kExact;
+  if (exact && dx >= -kNearOffset && dx <= kNearOffset && dy >= -kNearOffset && dy <= kNearOffset)
+    return kNearDirections.of[dx + kNearOffset][dy + kNearOffset];
   return unitAlong(static_cast<float>(a.position.x) - static_cast<float>(b.position.x),
                    static_cast<float>(a.position.y) - static_cast<float>(b.position.y));
 }
@@ -200,19 +194,14 @@ void LevelBuilder_01::separatePlain(int n, bool& moved) {
 
 void LevelBuilder_01::pushApart(std::size_t a, bool& moved) {
   RoomBounds& bounds = *bounds_;
-  const std::size_t words = bounds.words;
-  const std::uint64_t* row = &bounds.rows[a * words];
+  const std::uint64_t* row = &bounds.rows[a * bounds.words];
   eng::Vec2 push(0, 0);
-  const Room* const rooms = roomList.data();
-  const Room& ra = rooms[a];
-  const bool nearExact = nearIsExact(ra);
-  auto addRow = [&](std::uint64_t bits, std::size_t first) {
-    for (; bits; bits &= bits - 1) push += awayFrom(ra, nearExact, rooms[first + static_cast<std::size_t>(std::countr_zero(bits))]);
-  };
-  if (words == 1)
-    addRow(row[0], 0);
-  else
-    for (std::size_t w = 0; w < words; ++w) addRow(row[w], w * 64);
+  const Room& ra = roomList[a];
+  for (std::size_t w = 0; w < bounds.words; ++w)
+    for (std::uint64_t bits = row[w]; bits; bits &= bits - 1) {
+      const std::size_t b = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      push += awayFrom(ra, roomList[b]);
+    }
   moved = true;
   const Coord before = ra.position;
   applyPush(static_cast<int>(a), push);
@@ -285,9 +274,8 @@ void LevelBuilder_01::separateIndexed(RoomIndex& index, int n, bool& moved) {
   for (int a = 0; a < n; ++a) {
     eng::Vec2 push(0, 0);
     const Room& ra = roomAt(a);
-    const bool nearExact = nearIsExact(ra);
     for (int b : index.overlapping(a)) {
-      push += awayFrom(ra, nearExact, roomAt(b));
+      push += awayFrom(ra, roomAt(b));
       moved = true;
     }
     const Coord before = ra.position;
