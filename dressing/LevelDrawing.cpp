@@ -16,6 +16,7 @@
 
 #include "dressing/CellKinds.h"
 #include "dressing/CornerPillars.h"
+#include "dressing/GridReach.h"
 #include "dressing/LevelTheme.h"
 #include "dressing/PatternMatcher.h"
 #include "dressing/SpawnScratch.h"
@@ -53,9 +54,10 @@ void dressRoomCell(LevelManager& lm, const RoomTags& t, bool centre, int x, int 
 }
 
 bool hasFloorAround(const Grid<TileType>& g, int x, int y) {
+  const bool all = dressing::neighboursInside(g, x, y);
   for (int i = -1; i <= 1; ++i)
     for (int j = -1; j <= 1; ++j)
-      if ((i || j) && g.inside(x + i, y + j) && g(x + i, y + j) != TileType::Empty) return true;
+      if ((i || j) && (all || g.inside(x + i, y + j)) && g(x + i, y + j) != TileType::Empty) return true;
   return false;
 }
 

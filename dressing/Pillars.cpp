@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "dressing/CornerPillars.h"
+#include "dressing/GridReach.h"
 #include "dressing/TilePlacement.h"
 #include "generation/LevelManager.h"
 
@@ -24,6 +25,18 @@ constexpr Corner kCorners[4] = {{-1, -1, -180.0f}, {-1, 1, -90.0f}, {1, -1, 90.0
 // The layout's empty margin keeps every cell read here inside the grid; on
 // a hand-made grid without the margin no pillar is placed from outside.
 bool is(const Grid<TileType>& g, int x, int y, TileType kind) { return g.inside(x, y) && g(x, y) == kind; }
+
+// The same test for the cells around one cell, with the bounds checked once
+// for all of them when the cell lies away from the border.
+class Cells {
+ public:
+  Cells(const Grid<TileType>& g, int x, int y) : g_(g), all_(dressing::neighboursInside(g, x, y)) {}
+  bool is(int x, int y, TileType kind) const { return (all_ || g_.inside(x, y)) && g_(x, y) == kind; }
+
+ private:
+  const Grid<TileType>& g_;
+  bool all_;
+};
 
 // The three cells around the corner of (x, y) towards (i, j):
 // A = (x + i, y), B = (x, y + j), C = (x + i, y + j).
@@ -88,8 +101,9 @@ void dressing::spawnEmptyCellCornerPillars(LevelManager& lm, int x, int y, eng::
   // the level grid.
   std::array<Around, 4> n{};
   std::array<bool, 4> inside{};
+  const bool all = dressing::neighboursInside(lm.levelGrid, x, y);
   for (std::size_t d = 0; d < 4; ++d) {
-    inside[d] = lm.levelGrid.inside(x + kCorners[d].i, y + kCorners[d].j);
+    inside[d] = all || lm.levelGrid.inside(x + kCorners[d].i, y + kCorners[d].j);
     if (inside[d]) n[d] = around(lm.levelGrid, x, y, kCorners[d].i, kCorners[d].j);
   }
   const auto rule = [&](auto test, TileTag tag) {
@@ -125,38 +139,38 @@ void LevelManager::SpawnInternalCornerPillar(TileTag pillarTag, std::int32_t gri
 
 void LevelManager::SpawnMiddlePillars(TileType groundTag, TileTag pillarTag, std::int32_t x, std::int32_t y,
                                       eng::Vec3 tilePosition, eng::Vec3 tileRotation) {
-  const auto& G = levelGrid;
+  const Cells G(levelGrid, x, y);
   constexpr TileType E = TileType::Empty;
-  if (is(G, x + 1, y, groundTag)) {  // east pair
-    if (is(G, x + 1, y - 1, E) && is(G, x, y - 1, E))
+  if (G.is(x + 1, y, groundTag)) {  // east pair
+    if (G.is(x + 1, y - 1, E) && G.is(x, y - 1, E))
       spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, 1, -1, 360.0f);
-    if (is(G, x + 1, y + 1, E) && is(G, x, y + 1, E))
+    if (G.is(x + 1, y + 1, E) && G.is(x, y + 1, E))
       spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, 1, 1, 180.0f);
   }
-  if (is(G, x, y + 1, groundTag)) {  // north pair
-    if (is(G, x - 1, y + 1, E) && is(G, x - 1, y, E))
+  if (G.is(x, y + 1, groundTag)) {  // north pair
+    if (G.is(x - 1, y + 1, E) && G.is(x - 1, y, E))
       spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, -1, 1, 90.0f);
-    if (is(G, x + 1, y + 1, E) && is(G, x + 1, y, E))
+    if (G.is(x + 1, y + 1, E) && G.is(x + 1, y, E))
       spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, 1, 1, -90.0f);
   }
 }
 
 void LevelManager::SpawnInternalMiddlePillars(TileType groundTag, TileTag pillarTag, std::int32_t x, std::int32_t y,
                                               eng::Vec3 tilePosition, eng::Vec3 tileRotation) {
-  const auto& G = levelGrid;
-  const auto& Ad = levelAddonGrid;
+  const Cells G(levelGrid, x, y);
+  const Cells Ad(levelAddonGrid, x, y);
   constexpr TileType H = TileType::Hallway;
-  if (!is(Ad, x, y, groundTag)) return;
-  if (is(Ad, x + 1, y, groundTag)) {  // east pair
-    if (is(G, x + 1, y - 1, H) && is(G, x, y - 1, H))
+  if (!Ad.is(x, y, groundTag)) return;
+  if (Ad.is(x + 1, y, groundTag)) {  // east pair
+    if (G.is(x + 1, y - 1, H) && G.is(x, y - 1, H))
       spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, 1, -1, 360.0f);
-    if (is(G, x + 1, y + 1, H) && is(G, x, y + 1, H))
+    if (G.is(x + 1, y + 1, H) && G.is(x, y + 1, H))
       spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, 1, 1, 180.0f);
   }
-  if (is(Ad, x, y + 1, groundTag)) {  // north pair
-    if (is(G, x - 1, y + 1, H) && is(G, x - 1, y, H))
+  if (Ad.is(x, y + 1, groundTag)) {  // north pair
+    if (G.is(x - 1, y + 1, H) && G.is(x - 1, y, H))
       spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, -1, 1, 90.0f);
-    if (is(G, x + 1, y + 1, H) && is(G, x + 1, y, H))
+    if (G.is(x + 1, y + 1, H) && G.is(x + 1, y, H))
       spawnPillar(*this, pillarTag, x, y, tilePosition, tileRotation, 1, 1, -90.0f);
   }
 }

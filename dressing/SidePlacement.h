@@ -7,6 +7,9 @@
 //       cell's centre on all four sides (tileSizeX is not used).
 //   2D: rotation (r.x, r.y, angle); position p + the half-cell step towards
 //       the neighbour.
+#include <array>
+#include <cstddef>
+
 #include "dressing/TilePlacement.h"
 #include "engine/math/Vec.h"
 #include "generation/LevelManager.h"
@@ -25,10 +28,22 @@ struct Placement {
   eng::Vec3 rotation;  // Euler degrees
 };
 
-inline Placement sidePlacement(const LevelManager& lm, eng::Vec3 p, eng::Vec3 r, const Side& side) {
-  if (lm.is2D) return {p + halfStep(lm, side.dx, side.dy), {r.x, r.y, side.angle}};
-  const eng::Vec3 rot{r.x, side.angle, r.z};
-  return {p + forwardOf(rot) * (lm.tileSizeY / 2.0f), rot};
+// The forward axis of each side's facing without a pitch, worked out once.
+inline const std::array<eng::Vec3, 4> kSideForward = [] {
+  std::array<eng::Vec3, 4> f;
+  for (std::size_t i = 0; i < 4; ++i) f[i] = forwardOf({0.0f, kSides[i].angle, 0.0f});
+  return f;
+}();
+
+// The placement of a piece on side kSides[side].
+inline Placement sidePlacement(const LevelManager& lm, eng::Vec3 p, eng::Vec3 r, std::size_t side) {
+  const Side& s = kSides[side];
+  if (lm.is2D) return {p + halfStep(lm, s.dx, s.dy), {r.x, r.y, s.angle}};
+  const eng::Vec3 rot{r.x, s.angle, r.z};
+  // forwardOf reads only the pitch and the yaw; a pitch of 0 or -0 gives the
+  // side's own forward axis.
+  const eng::Vec3 forward = r.x == 0 ? kSideForward[side] : forwardOf(rot);
+  return {p + forward * (lm.tileSizeY / 2.0f), rot};
 }
 
 }  // namespace dressing

@@ -58,8 +58,10 @@ class ThemeIndex {
     bool sound = false;  // every child is an object node
     Groups groups;
     bool resolved = false;
+    const GONode* resolvedFor = nullptr;  // the node `prefab` was found for
     const eng::TemplateLibrary::Template* prefab = nullptr;
   };
+  bool holds(std::int32_t node) const;
   Entry& entry(std::int32_t node);
   const LevelTheme* theme_ = nullptr;
   std::vector<Entry> entries_;

@@ -244,26 +244,31 @@ void ThemeIndex::reset(const LevelTheme& theme) {
   for (Entry& e : entries_) {
     e.grouped = false;
     e.resolved = false;
+    e.resolvedFor = nullptr;
   }
 }
 
 ThemeIndex::Entry& ThemeIndex::entry(std::int32_t node) { return entries_[static_cast<std::size_t>(node)]; }
 
+bool ThemeIndex::holds(std::int32_t node) const {
+  return node >= 0 && static_cast<std::size_t>(node) < entries_.size();
+}
+
 const ThemeIndex::Groups* ThemeIndex::groups(std::int32_t node) {
-  const LTNode* n = theme_->node(node);
-  if (!n) return nullptr;
+  if (!holds(node)) return nullptr;
   Entry& e = entry(node);
   if (!e.grouped) {
+    const LTNode& n = asLTNode(theme_->nodes[static_cast<std::size_t>(node)]);
     Groups& g = e.groups;
-    g.listed = n->children.has_value();
+    g.listed = n.children.has_value();
     g.always.clear();
     for (PickGroup* p : {&g.single, &g.several}) {
       p->candidates.clear();
       p->weights.clear();
     }
     e.sound = true;
-    if (n->children)
-      for (std::int32_t c : *n->children) {
+    if (n.children)
+      for (std::int32_t c : *n.children) {
         const GONode* child = theme_->goNode(c);
         if (!child) {
           e.sound = false;
@@ -283,14 +288,15 @@ const ThemeIndex::Groups* ThemeIndex::groups(std::int32_t node) {
 }
 
 const eng::TemplateLibrary::Template* ThemeIndex::prefab(const GONode& node) {
+  if (!holds(node.index)) return nullptr;
+  Entry& e = entry(node.index);
+  if (e.resolved && e.resolvedFor == &node) return e.prefab;
   // A node whose index is not its position (a theme built in code) is not
   // indexed: the spawn goes by name.
   if (theme_->goNode(node.index) != &node || !node.tilePrefab) return nullptr;
-  Entry& e = entry(node.index);
-  if (!e.resolved) {
-    e.prefab = eng::templates().find(*node.tilePrefab);
-    e.resolved = e.prefab != nullptr;
-  }
+  e.prefab = eng::templates().find(*node.tilePrefab);
+  e.resolved = e.prefab != nullptr;
+  e.resolvedFor = &node;
   return e.prefab;
 }
 

@@ -5,6 +5,7 @@
 // matcher read later.
 #include <cstdlib>
 
+#include "dressing/GridReach.h"
 #include "dressing/SidePlacement.h"
 #include "dressing/TilePlacement.h"
 #include "generation/LevelBuilder_01.h"
@@ -68,10 +69,12 @@ bool doorAllowed(const Room& room, int other, bool towardsHallway, Coord cell, c
 
 void LevelManager::SpawnExternalWalls(TileTag wallTag, std::int32_t gridX, std::int32_t gridY, eng::Vec3 tilePosition,
                                       eng::Vec3 tileRotation) {
-  for (const dressing::Side& side : dressing::kSides) {
+  const bool all = dressing::neighboursInside(levelGrid, gridX, gridY);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const dressing::Side& side = dressing::kSides[i];
     const int nx = gridX + side.dx, ny = gridY + side.dy;
-    if (!levelGrid.inside(nx, ny) || levelGrid(nx, ny) != TileType::Empty) continue;
-    const dressing::Placement at = dressing::sidePlacement(*this, tilePosition, tileRotation, side);
+    if (!(all || levelGrid.inside(nx, ny)) || levelGrid(nx, ny) != TileType::Empty) continue;
+    const dressing::Placement at = dressing::sidePlacement(*this, tilePosition, tileRotation, i);
     // The wall is spawned for the empty cell it closes off.
     SpawnTile(static_cast<std::int32_t>(wallTag), at.position, at.rotation, nullptr, nx, ny);
     levelAddonGrid(nx, ny) = TileType::Wall;
@@ -84,9 +87,11 @@ void LevelManager::SpawnDoorsAndInternalWalls(TileTag doorTag, TileTag wallTag, 
   const int own = roomGrid(gridX, gridY);
   LevelBuilder_01* builder = nullptr;
   bool builderTaken = false;
-  for (const dressing::Side& side : dressing::kSides) {
+  const bool all = dressing::neighboursInside(roomGrid, gridX, gridY);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const dressing::Side& side = dressing::kSides[i];
     const int nx = gridX + side.dx, ny = gridY + side.dy;
-    if (!roomGrid.inside(nx, ny)) continue;
+    if (!(all || roomGrid.inside(nx, ny))) continue;
     const int other = roomGrid(nx, ny);
     if (other < 0 || other == own) continue;
     if (!builderTaken) {
@@ -107,7 +112,7 @@ void LevelManager::SpawnDoorsAndInternalWalls(TileTag doorTag, TileTag wallTag, 
                           : doorAllowed(builder->roomList[static_cast<std::size_t>(own)], other,
                                         levelGrid(nx, ny) == TileType::Hallway, Coord(gridX, gridY), side);
 
-    const dressing::Placement at = dressing::sidePlacement(*this, tilePosition, tileRotation, side);
+    const dressing::Placement at = dressing::sidePlacement(*this, tilePosition, tileRotation, i);
     if (door) {
       SpawnTile(static_cast<std::int32_t>(doorTag), at.position, at.rotation, nullptr, gridX, gridY);
       levelAddonGrid(gridX, gridY) = TileType::Door;
