@@ -34,6 +34,37 @@ inline constexpr std::array<std::uint64_t, 8> kSidesJoinedAround = [] {
     if (!(p & 0x10) && sidesJoinedAround(p)) t[p >> 6] |= std::uint64_t(1) << (p & 63);
   return t;
 }();
+
+// For a pattern (as above) whose free sides form exactly two runs: the
+// sides of the run that holds the first free side, as bits 0 to 3 for the
+// sides (0, 1), (1, 0), (0, -1), (-1, 0); 0 for any other pattern.
+constexpr unsigned firstOfTwoRuns(unsigned pattern) {
+  auto freeAt = [pattern](int dx, int dy) { return int((pattern >> (3 * (dx + 1) + dy + 1)) & 1); };
+  constexpr int side[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+  int open[4] = {}, bridge[4] = {};  // bridge[i]: sides i and i + 1 joined through their corner
+  int sides = 0, bridges = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int* a = side[i];
+    const int* b = side[(i + 1) % 4];
+    open[i] = freeAt(a[0], a[1]);
+    bridge[i] = open[i] & freeAt(b[0], b[1]) & freeAt(a[0] + b[0], a[1] + b[1]);
+    sides += open[i];
+    bridges += bridge[i];
+  }
+  if (sides - bridges != 2) return 0;
+  int first = 0;
+  while (!open[first]) ++first;
+  unsigned run = 1u << first;
+  for (int i = first; bridge[i]; i = (i + 1) % 4) run |= 1u << ((i + 1) % 4);
+  for (int i = first; bridge[(i + 3) % 4]; i = (i + 3) % 4) run |= 1u << ((i + 3) % 4);
+  return run;
+}
+
+inline constexpr std::array<unsigned char, 512> kFirstOfTwoRuns = [] {
+  std::array<unsigned char, 512> t{};
+  for (unsigned p = 0; p < 512; ++p) t[p] = static_cast<unsigned char>(p & 0x10 ? 0 : firstOfTwoRuns(p));
+  return t;
+}();
 }  // namespace detail
 
 // A pattern (as above) of a cell whose free sides are joined through the
@@ -41,5 +72,8 @@ inline constexpr std::array<std::uint64_t, 8> kSidesJoinedAround = [] {
 inline bool sidesJoinedAround(unsigned pattern) {
   return (detail::kSidesJoinedAround[pattern >> 6] >> (pattern & 63)) & 1;
 }
+
+// detail::firstOfTwoRuns, one table look-up.
+inline unsigned firstOfTwoRuns(unsigned pattern) { return detail::kFirstOfTwoRuns[pattern]; }
 
 }  // namespace generation

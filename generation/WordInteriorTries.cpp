@@ -49,7 +49,7 @@ class WordInterior {
     unsigned pattern = static_cast<unsigned>(around & 7) | static_cast<unsigned>((around >> H) & 7) << 3 |
                        static_cast<unsigned>((around >> (2 * H)) & 7) << 6;
     pattern &= ~(static_cast<unsigned>((bottom_ >> c) & 1) * 0x49u | static_cast<unsigned>((top_ >> c) & 1) * 0x124u);
-    return sidesJoinedAround(pattern) || joinedFurther(rest, c);
+    return sidesJoinedAround(pattern) || joinedFurther(rest, c, pattern);
   }
 
  private:
@@ -58,9 +58,26 @@ class WordInterior {
     return (m | ((m & ~top_) << 1) | ((m & ~bottom_) >> 1) | (m << H) | (m >> H)) & all_;
   }
 
-  // The floor grown from one free side of c meets every other one.
-  bool joinedFurther(std::uint64_t rest, int c) const {
-    const std::uint64_t targets = grow(std::uint64_t(1) << c) & rest;
+  // The floor grown from one free side of c meets every other one. With
+  // two runs of free sides round c, the floor grows from both runs at once
+  // until the two meet or one of them stops: about half the steps when they
+  // meet, and as many as the smaller part has when they do not.
+  bool joinedFurther(std::uint64_t rest, int c, unsigned pattern) const {
+    const std::uint64_t cell = std::uint64_t(1) << c;
+    const std::uint64_t targets = grow(cell) & rest;
+    if (const unsigned run = firstOfTwoRuns(pattern)) {
+      // The run's sides, bit i for side i of (0, 1), (1, 0), (0, -1), (-1, 0).
+      auto side = [&](unsigned i, std::uint64_t at) { return at & (std::uint64_t(0) - ((run >> i) & 1)); };
+      std::uint64_t a = side(0, cell << 1) | side(1, cell << H) | side(2, cell >> 1) | side(3, cell >> H);
+      std::uint64_t b = targets & ~a;
+      for (;;) {
+        const std::uint64_t grownA = grow(a) & rest, grownB = grow(b) & rest;
+        if (grownA & grownB) return true;
+        if ((grownA == a) | (grownB == b)) return false;
+        a = grownA;
+        b = grownB;
+      }
+    }
     std::uint64_t reach = targets & (~targets + 1);  // the lowest of them
     for (;;) {
       const std::uint64_t grown = grow(reach) & rest;
