@@ -216,6 +216,20 @@ void LevelBuilder_01::openCutOffFloor(int r) {
   auto owned = [&](int lx, int ly) { return lm.roomGrid(x0 + lx, y0 + ly) == r; };
   auto blocked = [&](int lx, int ly) { return lm.levelAddonGrid(x0 + lx, y0 + ly) == TileType::PermanentObstacle; };
 
+  // Most rooms looked at have their free floor in one piece after all: on a
+  // small room that is settled on masks first (a cell's bit at x * H + y),
+  // and then nothing is to be done.
+  if (W > 0 && H > 0 && W * H <= generation::kFillCellCap) {
+    using generation::CellMask;
+    CellMask floor = 0;
+    for (int lx = 0; lx < W; ++lx)
+      for (int ly = 0; ly < H; ++ly) floor |= CellMask(owned(lx, ly) & !blocked(lx, ly)) << (lx * H + ly);
+    if (!floor) return;
+    const auto low = static_cast<std::uint64_t>(floor);
+    const int first = low ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(floor >> 64));
+    if (generation::InteriorMasks(W, H).reachable(floor, {first / H, first % H}) == floor) return;
+  }
+
   // Buffers kept between rooms: most levels run this for several rooms.
   Grid<bool>& reached = cutReached_;
   reached.assign(W, H, false);
