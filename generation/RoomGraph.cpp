@@ -117,6 +117,12 @@ struct EdgeOrder {
 };
 }  // namespace
 
+namespace {
+// Up to this many edges (the triangulation of about twenty main rooms)
+// SortEdges places each edge by counting; beyond, it sorts.
+constexpr std::size_t kRankSortMax = 64;
+}  // namespace
+
 void LevelBuilder_01::SortEdges() {
   // EdgeOrder's stable sort, through keys that are all different and so
   // give the same order unstably: the group (a connected end or not), the
@@ -139,9 +145,21 @@ void LevelBuilder_01::SortEdges() {
     std::stable_sort(edges.begin(), edges.end(), order);
     return;
   }
-  std::sort(keys.begin(), keys.end());
   sorted.resize(n);
-  for (std::size_t i = 0; i < n; ++i) sorted[i] = edges[keys[i] & 0x7fffffffu];
+  if (n <= kRankSortMax) {
+    // The keys are all different, so each edge's place is the number of
+    // keys below its own: compares without a branch (a sort's branches go
+    // either way at random on a few dozen keys), done two at a time.
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint64_t key = keys[i];
+      std::size_t below = 0;
+      for (std::size_t j = 0; j < n; ++j) below += keys[j] < key;
+      sorted[below] = edges[i];
+    }
+  } else {
+    std::sort(keys.begin(), keys.end());
+    for (std::size_t i = 0; i < n; ++i) sorted[i] = edges[keys[i] & 0x7fffffffu];
+  }
   edges.swap(sorted);
 }
 

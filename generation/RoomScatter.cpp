@@ -1,11 +1,13 @@
 // Room scattering, separation and the choice of main rooms.
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
@@ -338,7 +340,12 @@ void LevelBuilder_01::MoveRoomCollidersApart() {
   placeRoomMarkers();
   separationPasses_ = pass;
   separationMoved_ = moved;
-  eng::logLine(std::string(moved ? "True" : "False") + " -- Count:" + std::to_string(pass));
+  // Written into a buffer: joined as strings, the line took three allocations a level.
+  char line[32];
+  const std::string_view head = moved ? "True -- Count:" : "False -- Count:";
+  head.copy(line, head.size());
+  const char* end = std::to_chars(line + head.size(), line + sizeof line, pass).ptr;
+  eng::logLine(std::string_view(line, static_cast<std::size_t>(end - line)));
 }
 
 namespace {
