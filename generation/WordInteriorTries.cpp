@@ -40,19 +40,33 @@ class WordInterior {
   // one piece, without c) joined: settled from the eight cells around c
   // when its free sides are joined through them, otherwise further round.
   bool staysJoined(std::uint64_t rest, int c) const {
-    // Cell (x, y) moves to bit (x + 1) * H + y + 1 and the pattern's three
-    // columns are read from c on; a row of the pattern outside the
-    // interior's columns is cleared (it would read the next column's
-    // other end).
-    using Window = unsigned __int128;
-    const Window around = (Window(rest) << (H + 1)) >> c;
-    unsigned pattern = static_cast<unsigned>(around & 7) | static_cast<unsigned>((around >> H) & 7) << 3 |
-                       static_cast<unsigned>((around >> (2 * H)) & 7) << 6;
-    pattern &= ~(static_cast<unsigned>((bottom_ >> c) & 1) * 0x49u | static_cast<unsigned>((top_ >> c) & 1) * 0x124u);
+    const unsigned pattern = around(rest, c);
     return sidesJoinedAround(pattern) || joinedFurther(rest, c, pattern);
   }
 
  private:
+  // The 3 x 3 pattern of the cells around c (AroundCell.h) from the free
+  // cells `rest`: its three columns read from bit c - H - 1 on, then a row
+  // of it outside the interior's columns cleared (it would read the next
+  // column's other end).
+  unsigned around(std::uint64_t rest, int c) const {
+    unsigned pattern;
+    if (H <= 30) {
+      // The pattern fits in a word: the cells below bit 0 read as zeros, and
+      // what the shift up loses lies past the pattern.
+      const int from = c - H - 1;
+      const std::uint64_t cells = (rest >> (from > 0 ? from : 0)) << (from < 0 ? -from : 0);
+      pattern = static_cast<unsigned>(cells & 7) | static_cast<unsigned>((cells >> H) & 7) << 3 |
+                static_cast<unsigned>((cells >> (2 * H)) & 7) << 6;
+    } else {
+      using Window = unsigned __int128;
+      const Window cells = (Window(rest) << (H + 1)) >> c;
+      pattern = static_cast<unsigned>(cells & 7) | static_cast<unsigned>((cells >> H) & 7) << 3 |
+                static_cast<unsigned>((cells >> (2 * H)) & 7) << 6;
+    }
+    return pattern & ~(static_cast<unsigned>((bottom_ >> c) & 1) * 0x49u | static_cast<unsigned>((top_ >> c) & 1) * 0x124u);
+  }
+
   // The cells beside those of m along either axis, and m itself.
   std::uint64_t grow(std::uint64_t m) const {
     return (m | ((m & ~top_) << 1) | ((m & ~bottom_) >> 1) | (m << H) | (m >> H)) & all_;
@@ -98,10 +112,11 @@ std::uint64_t wordInteriorTries(int W, int H, std::uint64_t guarded, int tries, 
   const int cells = W * H;
   std::array<unsigned char, 64> order = kInOrder;
   eng::Random rng(seed);
+  // Step i of the shuffle fixes cell i; the last one is fixed by the others.
+  const int steps = tries < cells - 1 ? tries : cells - 1;
+  for (int i = 0; i < steps; ++i) Utility::ShuffleStep(order.data(), i, cells, rng);
   std::uint64_t free = interior.all();
   for (int i = 0; i < tries; ++i) {
-    // Step i of the shuffle fixes cell i; the last one is fixed by the others.
-    if (i + 1 < cells) Utility::ShuffleStep(order.data(), i, cells, rng);
     const int c = order[static_cast<std::size_t>(i)];
     const std::uint64_t rest = free & ~(std::uint64_t(1) << c);
     // A branch, guessed "kept" (nine tries in ten): the next try's test can
