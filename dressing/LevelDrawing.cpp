@@ -16,7 +16,6 @@
 
 #include "dressing/CellKinds.h"
 #include "dressing/CornerPillars.h"
-#include "dressing/GridReach.h"
 #include "dressing/LevelTheme.h"
 #include "dressing/PatternMatcher.h"
 #include "dressing/SpawnScratch.h"
@@ -53,14 +52,6 @@ void dressRoomCell(LevelManager& lm, const RoomTags& t, bool centre, int x, int 
   if (centre) spawnTag(lm, t.centre, x, y, p);
 }
 
-bool hasFloorAround(const Grid<TileType>& g, int x, int y) {
-  const bool all = dressing::neighboursInside(g, x, y);
-  for (int i = -1; i <= 1; ++i)
-    for (int j = -1; j <= 1; ++j)
-      if ((i || j) && (all || g.inside(x + i, y + j)) && g(x + i, y + j) != TileType::Empty) return true;
-  return false;
-}
-
 void sweepFloorsWallsAndObstacles(LevelManager& lm) {
   const float temporaryShare = lm.percentageTemporaryObstacles / 100.0f;
   for (int x = 0; x < lm.xSize; ++x)
@@ -78,10 +69,7 @@ void sweepFloorsWallsAndObstacles(LevelManager& lm) {
           lm.SpawnExternalWalls(TileTag::Hallway_Wall, x, y, p, kNoTurn);
           lm.SpawnMiddlePillars(TileType::Hallway, TileTag::Hallway_Pillar, x, y, p, kNoTurn);
           break;
-        case TileType::Empty:
-          // Every corner rule needs a floor cell among the eight neighbours.
-          if (hasFloorAround(lm.levelGrid, x, y)) dressing::spawnEmptyCellCornerPillars(lm, x, y, p);
-          break;
+        case TileType::Empty: dressing::spawnEmptyCellCornerPillars(lm, x, y, p); break;
         default: break;
       }
       // Obstacles come after the cell's own spawns; a door or internal wall
@@ -169,14 +157,15 @@ void sweepCustomTags(LevelManager& lm, const LevelTheme& theme) {
     // leaves the grid exactly as a clear would.
     bool cleared = false;
     std::uint64_t writesAtClear = 0;
-    for (int x = 0; x < lm.xSize; ++x)
+    for (int x = 0; x < lm.xSize; ++x) {
+      const std::uint32_t* column = kinds.at(x, 0);
       for (int y = 0; y < lm.ySize; ++y) {
         if (root->clearPrevCustomTileTypes && (!cleared || scratch.footprintWrites != writesAtClear)) {
           lm.ClearCustomTileTypeArray();
           cleared = true;
           writesAtClear = scratch.footprintWrites;
         }
-        if (matcher.centreFails(*kinds.at(x, y))) continue;
+        if (matcher.centreFails(column[y])) continue;
         const dressing::PatternMatcher::Turns turns = matcher.match(kinds, x, y, spawnRotated);
         if (turns.empty()) continue;
         const eng::Vec3 p = dressing::tilePosition(lm, x, y);
@@ -186,6 +175,7 @@ void sweepCustomTags(LevelManager& lm, const LevelTheme& theme) {
           lm.SpawnTile(root->index, p, turn, nullptr, x, y);
         }
       }
+    }
   }
 }
 

@@ -99,16 +99,24 @@ void dressing::spawnEmptyCellCornerPillars(LevelManager& lm, int x, int y, eng::
   // The six calls the drawing pass makes for an empty cell, in their order,
   // with the cells around its corners read once: spawning never changes
   // the level grid.
+  // Every rule wants the diagonal cell of a corner to be floor (of the
+  // ground, or of some kind for the inner corners): a corner whose diagonal
+  // cell is Empty, or outside the grid, yields nothing.
+  const Grid<TileType>& g = lm.levelGrid;
   std::array<Around, 4> n{};
-  std::array<bool, 4> inside{};
-  const bool all = dressing::neighboursInside(lm.levelGrid, x, y);
+  std::array<bool, 4> live{};
+  bool any = false;
+  const bool all = dressing::neighboursInside(g, x, y);
   for (std::size_t d = 0; d < 4; ++d) {
-    inside[d] = all || lm.levelGrid.inside(x + kCorners[d].i, y + kCorners[d].j);
-    if (inside[d]) n[d] = around(lm.levelGrid, x, y, kCorners[d].i, kCorners[d].j);
+    const int cx = x + kCorners[d].i, cy = y + kCorners[d].j;
+    live[d] = (all || g.inside(cx, cy)) && g(cx, cy) != TileType::Empty;
+    if (live[d]) n[d] = around(g, x, y, kCorners[d].i, kCorners[d].j);
+    any = any || live[d];
   }
+  if (!any) return;
   const auto rule = [&](auto test, TileTag tag) {
     for (std::size_t d = 0; d < 4; ++d)
-      if (inside[d] && test(n[d])) spawnPillar(lm, tag, x, y, p, {}, kCorners[d].i, kCorners[d].j, kCorners[d].angle);
+      if (live[d] && test(n[d])) spawnPillar(lm, tag, x, y, p, {}, kCorners[d].i, kCorners[d].j, kCorners[d].angle);
   };
   using T = TileType;
   rule([](const Around& a) { return outerCorner(a, T::MainRoom); }, TileTag::MainRoom_CPillar);
