@@ -21,9 +21,15 @@ struct Liveness {
   static void operator delete(void* p, std::size_t size) noexcept { pool::release(p, size); }
 };
 
+namespace detail {
+// Ids increase in creation order on each thread (objects of one engine live
+// on one thread); a counter per thread needs no lock.
+extern thread_local constinit std::uint64_t nextObjectId;
+}  // namespace detail
+
 class Object {
  public:
-  Object();
+  Object() : id_(detail::nextObjectId++) {}
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;

@@ -93,12 +93,12 @@ Vec3 Transform::lossyScale() const {
   return parent_ ? scale(parent_->branch().lossyScale, localScale_) : localScale_;
 }
 
-void Transform::setPosition(Vec3 world) {
-  setLocalPosition(parent_ ? parent_->branch().world.inverseAffine().transformPoint(world) : world);
+void Transform::setPositionUnderParent(Vec3 world) {
+  setLocalPosition(parent_->branch().world.inverseAffine().transformPoint(world));
 }
 
-void Transform::setRotation(const Quat& world) {
-  setLocalRotation(parent_ ? (parent_->branch().rotation.inverse() * world).normalized() : world);
+void Transform::setRotationUnderParent(const Quat& world) {
+  setLocalRotation((parent_->branch().rotation.inverse() * world).normalized());
 }
 
 void Transform::lookAt(Vec3 target, Vec3 up) {
@@ -144,7 +144,9 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   detachFromParent();
   parent_ = parent;
   if (parent_) {
-    if (!parent_->branch_) parent_->branch_ = std::make_unique<Branch>();
+    // Default-initialised: its members set themselves, and value-initialising
+    // would first clear the whole block.
+    if (!parent_->branch_) parent_->branch_.reset(new Branch);
     // A child that left may come back: its old entry goes first.
     if (parent_->branch_->left) parent_->dropLeftChildren();
     parent_->branch_->children.push_back(this);

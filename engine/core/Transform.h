@@ -58,8 +58,18 @@ class Transform {
   Vec3 eulerAngles() const { return rotation().eulerAngles(); }
   // Product of the scales up the chain (exact without rotated non-uniform scale).
   Vec3 lossyScale() const;
-  void setPosition(Vec3 world);
-  void setRotation(const Quat& world);
+  void setPosition(Vec3 world) {
+    if (parent_)
+      setPositionUnderParent(world);
+    else
+      setLocalPosition(world);
+  }
+  void setRotation(const Quat& world) {
+    if (parent_)
+      setRotationUnderParent(world);
+    else
+      setLocalRotation(world);
+  }
   void setEulerAngles(Vec3 e) { setRotation(Quat::euler(e)); }
   void setPositionAndRotation(Vec3 p, const Quat& q) { setPosition(p); setRotation(q); }
 
@@ -116,6 +126,8 @@ class Transform {
     std::uint32_t left = 0;
   };
   void detachFromParent();
+  void setPositionUnderParent(Vec3 world);
+  void setRotationUnderParent(const Quat& world);
   // Cuts the link to the parent on this side only, for a destruction: the
   // parent's list drops the entry on its next read or at dropLeftChildren,
   // together with the entries of every other child that left meanwhile, so
