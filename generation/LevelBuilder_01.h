@@ -162,7 +162,7 @@ class LevelBuilder_01 : public LBuilder {
     std::vector<int> firstOf;
   } graphBuffers_;                // reused by CreateDelauneyTriangulation
   struct TreeBuffers {
-    std::vector<EdgeNode> candidates, leaving, keptOld, joined, rest, sorted;
+    std::vector<EdgeNode> candidates, leaving, front, joined, rest, sorted;
     std::vector<std::uint64_t> keys;
   } treeBuffers_;                 // reused by CreateExtendedMinimumSpanningTree and SortEdges
   struct ObstacleBuffers {

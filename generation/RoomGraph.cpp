@@ -168,78 +168,89 @@ void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
   roomAt(randomMainRoom()).SetConnected();
   SortEdges();
 
-  // Buffers kept between attempts.
+  // The sorted list is kept as its two groups: the front (edges with an end
+  // in the tree, by length) and the rest (no end in the tree, by length),
+  // the list being the front followed by the rest. A tree edge (the first
+  // of the front) brings in at most one room, the newcomer, so:
+  // - only front edges can leave the list (both ends in the tree); all but
+  //   the tree edge become loop candidates, the last first (the list is
+  //   scanned from the back);
+  // - the rest edges at the newcomer join the front, and no other edge
+  //   changes group. A stable sort of the list then equals a stable merge
+  //   of the front that stays with the joining edges (the front's first on
+  //   equal lengths), followed by the rest that stays, in order.
+  // The rest is scanned without looking up any room. The lists are filled
+  // without branches on which ends are in the tree (a coin toss edge by
+  // edge): each edge is written at the end of every list it might join and
+  // kept where its count advances. None holds more than the edges there
+  // are at the start, so they are sized once.
   std::vector<EdgeNode>& candidates = treeBuffers_.candidates;
   std::vector<EdgeNode>& leaving = treeBuffers_.leaving;
-  std::vector<EdgeNode>& keptOld = treeBuffers_.keptOld;
+  std::vector<EdgeNode>& front = treeBuffers_.front;
+  std::vector<EdgeNode>& spare = treeBuffers_.sorted;
   std::vector<EdgeNode>& joined = treeBuffers_.joined;
   std::vector<EdgeNode>& rest = treeBuffers_.rest;
-  // The lists below are filled without branches on which ends are in the
-  // tree (a coin toss edge by edge): each edge is written at the end of
-  // every list it might join and kept where its count advances. None holds
-  // more than the edges there are at the start (an edge becomes a loop
-  // candidate once, when it leaves the list), so they are sized once. The
-  // sorted list itself moves between `edges` and a spare of the same size.
   const std::size_t allEdges = edges.size();
-  std::vector<EdgeNode>& spare = treeBuffers_.sorted;
-  for (std::vector<EdgeNode>* list : {&candidates, &leaving, &keptOld, &joined, &rest, &spare})
+  for (std::vector<EdgeNode>* list : {&candidates, &leaving, &front, &spare, &joined, &rest})
     if (list->size() < allEdges) list->resize(allEdges);
-  std::vector<EdgeNode>* list = &edges;
-  std::vector<EdgeNode>* next = &spare;
-  std::size_t count = allEdges;
+  std::size_t nFront = 0;
+  while (nFront < allEdges && (connected(edges[nFront].vertexA) || connected(edges[nFront].vertexB))) ++nFront;
+  std::copy(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(nFront), front.begin());
+  std::copy(edges.begin() + static_cast<std::ptrdiff_t>(nFront), edges.end(), rest.begin());
+  std::size_t nRest = allEdges - nFront;
   std::size_t loops = 0;
-  while (count > 0) {
-    const EdgeNode* const in = list->data();
-    const EdgeNode e = in[0];
+  // An empty front leaves the rest's first edge at the head: no end in the tree.
+  while (nFront > 0) {
+    const EdgeNode e = front[0];
     const bool aIn = connected(e.vertexA), bIn = connected(e.vertexB);
-    if (!aIn && !bIn) break;
     minimumSpanningTree.push_back(e);
     const int newcomer = aIn && bIn ? -1 : (aIn ? e.vertexB : e.vertexA);
     roomAt(e.vertexA).SetConnected();
     roomAt(e.vertexB).SetConnected();
 
-    // One pass sorts the other edges out. Those now inside the tree leave
-    // the list; all but the chosen edge become loop candidates, the last
-    // first (the list scanned from the back). Of the rest only the edges at
-    // the newcomer change their key (they join the front group), so a
-    // stable sort of the list equals a stable merge of the front group with
-    // those edges, followed by the unchanged rest.
-    std::size_t nLeaving = 0, nKept = 0, nJoined = 0, nRest = 0;
-    for (std::size_t i = 1; i < count; ++i) {
-      const EdgeNode& c = in[i];
-      const bool ca = connected(c.vertexA), cb = connected(c.vertexB);
-      const bool oneEnd = ca != cb;
-      const bool before = (ca & (c.vertexA != newcomer)) | (cb & (c.vertexB != newcomer));
+    std::size_t nLeaving = 0, nKept = 0;
+    for (std::size_t i = 1; i < nFront; ++i) {
+      const EdgeNode c = front[i];
+      const bool both = connected(c.vertexA) & connected(c.vertexB);
       leaving[nLeaving] = c;
-      nLeaving += ca & cb;
-      rest[nRest] = c;
-      nRest += !(ca | cb);
-      keptOld[nKept] = c;
-      nKept += oneEnd & before;
-      joined[nJoined] = c;
-      nJoined += oneEnd & !before;
+      nLeaving += both;
+      front[nKept] = c;  // in place: nKept < i
+      nKept += !both;
     }
     for (std::size_t k = nLeaving; k-- > 0;) candidates[loops++] = leaving[k];
+    std::size_t nJoined = 0, nStay = 0;
+    for (std::size_t i = 0; i < nRest; ++i) {
+      const EdgeNode c = rest[i];
+      const bool joins = (c.vertexA == newcomer) | (c.vertexB == newcomer);
+      joined[nJoined] = c;
+      nJoined += joins;
+      rest[nStay] = c;  // in place: nStay <= i
+      nStay += !joins;
+    }
+    nRest = nStay;
 
-    EdgeNode* out = next->data();
+    // Merged without a branch on which list gives the next edge.
+    EdgeNode* out = spare.data();
+    const EdgeNode* const kept = front.data();
     std::size_t k = 0, j = 0;
     while (k < nKept && j < nJoined) {
-      // Equal lengths keep the front group's edge first, as the stable sort.
-      const bool takeJoined = joined[j].length < keptOld[k].length;
-      *out++ = takeJoined ? joined[j] : keptOld[k];
+      const bool takeJoined = joined[j].length < kept[k].length;
+      const EdgeNode* const from[2] = {kept + k, joined.data() + j};
+      *out++ = *from[takeJoined];
       j += takeJoined;
       k += !takeJoined;
     }
-    out = std::copy(keptOld.begin() + static_cast<std::ptrdiff_t>(k),
-                    keptOld.begin() + static_cast<std::ptrdiff_t>(nKept), out);
+    out = std::copy(kept + k, kept + nKept, out);
     out = std::copy(joined.begin() + static_cast<std::ptrdiff_t>(j),
                     joined.begin() + static_cast<std::ptrdiff_t>(nJoined), out);
-    std::copy(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(nRest), out);
-    count = nKept + nJoined + nRest;
-    std::swap(list, next);
+    nFront = static_cast<std::size_t>(out - spare.data());
+    front.swap(spare);
   }
-  if (list != &edges) edges.swap(spare);
-  edges.resize(count);
+  // What the loop leaves: the list, front then rest (empty when the tree took every edge).
+  edges.resize(nFront + nRest);
+  std::copy(front.begin(), front.begin() + static_cast<std::ptrdiff_t>(nFront), edges.begin());
+  std::copy(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(nRest),
+            edges.begin() + static_cast<std::ptrdiff_t>(nFront));
   candidates.resize(loops);
 
   const int extra = static_cast<int>(

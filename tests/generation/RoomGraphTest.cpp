@@ -19,8 +19,10 @@ class GraphFixture : public LevelFixture {
 
   // The tree as written: a full stable re-sort after every tree edge, and
   // candidates removed one by one from the back.
+  // `left` receives the edges the loop leaves in the list.
   static std::vector<EdgeNode> literalTree(std::vector<Room> rooms, std::vector<EdgeNode> edges,
-                                           const std::vector<int>& mainIds, float percentageCyclical) {
+                                           const std::vector<int>& mainIds, float percentageCyclical,
+                                           std::vector<EdgeNode>& left) {
     auto conn = [&](int v) { return rooms[std::size_t(v)].connected; };
     auto sortEdges = [&] {
       std::stable_sort(edges.begin(), edges.end(), [&](const EdgeNode& l, const EdgeNode& r) {
@@ -45,6 +47,7 @@ class GraphFixture : public LevelFixture {
       }
       sortEdges();
     }
+    left = edges;
     int extra = int(std::ceil(percentageCyclical / 100.0f * float(candidates.size())));
     for (int k = 0; k < extra && !candidates.empty(); ++k) {
       int pick = eng::random().range(0, int(candidates.size()));
@@ -126,7 +129,13 @@ TEST_F(GraphFixture, IncrementalResortEqualsFullResortEveryStep) {
     const auto state = eng::random().state();
     builder->CreateExtendedMinimumSpanningTree();
     eng::random().setState(state);
-    const auto expected = literalTree(rooms, edges, builder->mainRoomIDs, manager->percentageCyclical);
+    std::vector<EdgeNode> left;
+    const auto expected = literalTree(rooms, edges, builder->mainRoomIDs, manager->percentageCyclical, left);
+    ASSERT_EQ(builder->edges.size(), left.size()) << "seed " << seed;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+      EXPECT_EQ(builder->edges[i].vertexA, left[i].vertexA) << "seed " << seed << " left edge " << i;
+      EXPECT_EQ(builder->edges[i].vertexB, left[i].vertexB) << "seed " << seed << " left edge " << i;
+    }
     ASSERT_EQ(builder->minimumSpanningTree.size(), expected.size()) << "seed " << seed;
     for (std::size_t i = 0; i < expected.size(); ++i) {
       EXPECT_EQ(builder->minimumSpanningTree[i].vertexA, expected[i].vertexA) << "seed " << seed << " edge " << i;
