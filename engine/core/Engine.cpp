@@ -480,6 +480,15 @@ std::vector<Behaviour*> behavioursOf(const SceneObject& o) {
 void Engine::destroyObjectNow(SceneObject& root) {
   // An object a destruction in progress has taken is left to it.
   if (root.destroyed_ || root.dying_) return;
+  if (!root.scripted_ && root.transform().children().empty()) {
+    // Most objects of a level: a leaf without behaviours, where nothing runs
+    // and nothing else goes.
+    root.dying_ = true;
+    leaveSurvivingParent(root);
+    markDestroyed(root);
+    needsCompact_ = true;
+    return;
+  }
   CallbackScope scope(*this);
   // The dying objects are kept on a stack shared with the calls the
   // callbacks may make (each takes the entries past its base and removes
@@ -496,28 +505,31 @@ void Engine::destroyObjectNow(SceneObject& root) {
   if (scripted) runDestroyCallbacks(base);
   // Cut the links from survivors into the dying tree: the root's parent, and
   // the parent of anything a callback moved out of the tree.
-  for (std::size_t i = base; i < dying.size(); ++i) {
-    Transform& t = dying[i]->transform();
-    Transform* p = t.parent();
-    if (p && !p->sceneObject().dying_ && t.leaveParent()) leftParents_.push_back(p);
-  }
-  for (std::size_t i = base; i < dying.size(); ++i) {
-    SceneObject* o = dying[i];
-    o->destroyRequested_ = true;
-    for (auto& c : o->components_) {
-      c->destroyRequested_ = true;
-      if (o->scripted_ && c->isBehaviour()) {
-        auto it = std::find(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(c.get()));
-        if (it != behaviours_.end()) *it = nullptr;
-      }
-      c->markDead();
-    }
-    o->markDead();
-    o->destroyed_ = true;
-    --liveObjects_;
-  }
+  for (std::size_t i = base; i < dying.size(); ++i) leaveSurvivingParent(*dying[i]);
+  for (std::size_t i = base; i < dying.size(); ++i) markDestroyed(*dying[i]);
   dying.resize(base);
   needsCompact_ = true;
+}
+
+void Engine::leaveSurvivingParent(SceneObject& o) {
+  Transform& t = o.transform();
+  Transform* p = t.parent();
+  if (p && !p->sceneObject().dying_ && t.leaveParent()) leftParents_.push_back(p);
+}
+
+void Engine::markDestroyed(SceneObject& o) {
+  o.destroyRequested_ = true;
+  for (auto& c : o.components_) {
+    c->destroyRequested_ = true;
+    if (o.scripted_ && c->isBehaviour()) {
+      auto it = std::find(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(c.get()));
+      if (it != behaviours_.end()) *it = nullptr;
+    }
+    c->markDead();
+  }
+  o.markDead();
+  o.destroyed_ = true;
+  --liveObjects_;
 }
 
 void Engine::runDestroyCallbacks(std::size_t base) {
