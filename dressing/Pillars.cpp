@@ -31,7 +31,10 @@ bool is(const Grid<TileType>& g, int x, int y, TileType kind) { return g.inside(
 class Cells {
  public:
   Cells(const Grid<TileType>& g, int x, int y) : g_(g), all_(dressing::neighboursInside(g, x, y)) {}
-  bool is(int x, int y, TileType kind) const { return (all_ || g_.inside(x, y)) && g_(x, y) == kind; }
+  // Inline: a call (link-time optimisation made one) cost more than the test.
+  [[gnu::always_inline]] bool is(int x, int y, TileType kind) const {
+    return (all_ || g_.inside(x, y)) && g_(x, y) == kind;
+  }
 
  private:
   const Grid<TileType>& g_;

@@ -15,8 +15,10 @@ namespace dressing {
 
 class RotationMemo {
  public:
+  // Both look-ups are kept inline (link-time optimisation put them out of
+  // line): a spawn makes two, and a call cost about as much as a hit.
   // eng::Quat::euler(e). No angles give the identity exactly.
-  eng::Quat fromEuler(eng::Vec3 e) {
+  [[gnu::always_inline]] eng::Quat fromEuler(eng::Vec3 e) {
     if (e.x == 0 && e.y == 0 && e.z == 0) return eng::Quat::identity();
     const Key k{std::bit_cast<std::uint32_t>(e.x), std::bit_cast<std::uint32_t>(e.y), std::bit_cast<std::uint32_t>(e.z),
                 0};
@@ -25,7 +27,7 @@ class RotationMemo {
     return s.value;
   }
   // q.eulerAngles(). The identity reads back as no angles exactly.
-  eng::Vec3 toEuler(const eng::Quat& q) {
+  [[gnu::always_inline]] eng::Vec3 toEuler(const eng::Quat& q) {
     if (q == eng::Quat::identity()) return eng::Vec3::zero();
     const Key k{std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y), std::bit_cast<std::uint32_t>(q.z),
                 std::bit_cast<std::uint32_t>(q.w)};

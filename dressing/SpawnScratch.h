@@ -47,7 +47,15 @@ class ThemeIndex {
 
   // The groups of a node; nullptr when the position names no node or one of
   // its children is no object node.
-  const Groups* groups(std::int32_t node);
+  const Groups* groups(std::int32_t node) {
+    // Asked for every SpawnTile call: the entry of a node met before is
+    // answered here, without a call.
+    if (holds(node)) {
+      const Entry& e = entries_[static_cast<std::size_t>(node)];
+      if (e.grouped) return e.sound ? &e.groups : nullptr;
+    }
+    return gather(node);
+  }
   // The library's template of an object node's name; nullptr when the
   // library has none of that name (the spawn then goes by name and logs).
   const eng::TemplateLibrary::Template* prefab(const GONode& node);
@@ -61,8 +69,12 @@ class ThemeIndex {
     const GONode* resolvedFor = nullptr;  // the node `prefab` was found for
     const eng::TemplateLibrary::Template* prefab = nullptr;
   };
-  bool holds(std::int32_t node) const;
+  bool holds(std::int32_t node) const {
+    return node >= 0 && static_cast<std::size_t>(node) < entries_.size();
+  }
   Entry& entry(std::int32_t node);
+  // groups() for a node not grouped yet.
+  const Groups* gather(std::int32_t node);
   const LevelTheme* theme_ = nullptr;
   std::vector<Entry> entries_;
 };

@@ -250,11 +250,7 @@ void ThemeIndex::reset(const LevelTheme& theme) {
 
 ThemeIndex::Entry& ThemeIndex::entry(std::int32_t node) { return entries_[static_cast<std::size_t>(node)]; }
 
-bool ThemeIndex::holds(std::int32_t node) const {
-  return node >= 0 && static_cast<std::size_t>(node) < entries_.size();
-}
-
-const ThemeIndex::Groups* ThemeIndex::groups(std::int32_t node) {
+const ThemeIndex::Groups* ThemeIndex::gather(std::int32_t node) {
   if (!holds(node)) return nullptr;
   Entry& e = entry(node);
   if (!e.grouped) {
