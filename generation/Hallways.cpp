@@ -61,7 +61,8 @@ void LevelBuilder_01::closeLCorner(std::size_t vertical, std::size_t horizontal)
 }
 
 void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
-  std::vector<std::size_t> lPairs;  // the first segment of every L
+  std::vector<std::size_t>& lPairs = hallwayBuffers_.lPairs;  // the first segment of every L
+  lPairs.clear();
   auto add = [&](eng::BoxCollider2D* marker) {
     if (marker) hallwayColliders.push_back(marker);
   };

@@ -175,6 +175,7 @@ class LevelBuilder_01 : public LBuilder {
   struct HallwayBuffers {
     RoomSides rooms;
     std::vector<std::uint64_t> crossed;
+    std::vector<std::size_t> lPairs;
   } hallwayBuffers_;              // reused by CreateHallwaysAndConnectRooms
   struct MarkBuffers {
     std::vector<char> isMain;
