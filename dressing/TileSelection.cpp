@@ -52,17 +52,22 @@ bool hasChildren(const LTNode& n) { return n.children && !n.children->empty(); }
 // below the stack's limit, nesting deeper than kMaxNesting is refused too.
 constexpr std::size_t kMaxNesting = 4096;
 
+// The error of a nesting too deep, out of line: the guard below runs for
+// every SpawnTile call and stays small.
+[[noreturn, gnu::cold, gnu::noinline]] void refuseNesting(std::int32_t node, bool cycle) {
+  if (cycle) throw std::runtime_error("the children of theme node " + std::to_string(node) + " lead back to it (a cycle)");
+  throw std::runtime_error("theme nodes nest deeper than " + std::to_string(kMaxNesting) + " levels at node " +
+                           std::to_string(node));
+}
+
 class DepthGuard {
  public:
-  DepthGuard(SpawnScratch& s, std::int32_t node, std::size_t nodeCount) : s_(s) {
+  [[gnu::always_inline]] DepthGuard(SpawnScratch& s, std::int32_t node, std::size_t nodeCount) : s_(s) {
     if (s_.depth == 0) {
       s_.pending.clear();
       s_.rootNode = node;
-    } else if (s_.depth > nodeCount) {
-      throw std::runtime_error("the children of theme node " + std::to_string(node) + " lead back to it (a cycle)");
-    } else if (s_.depth >= kMaxNesting) {
-      throw std::runtime_error("theme nodes nest deeper than " + std::to_string(kMaxNesting) + " levels at node " +
-                               std::to_string(node));
+    } else if (s_.depth > nodeCount || s_.depth >= kMaxNesting) {
+      refuseNesting(node, s_.depth > nodeCount);
     }
     ++s_.depth;
   }
@@ -219,11 +224,13 @@ const dressing::PickGroup* pickGroup(const LevelTheme& theme, std::int32_t paren
 
 // The two weighted picks over a group: none without a draw when the group
 // is empty.
-const GONode* pickSingle(const dressing::PickGroup* g) {
+// Inline, as the pick's own work is small (link-time optimisation made calls of them).
+[[gnu::always_inline]] inline const GONode* pickSingle(const dressing::PickGroup* g) {
   if (!g || g->candidates.empty()) return nullptr;
   return g->candidates[static_cast<std::size_t>(Utility::RandomChance(g->weights))];
 }
-const GONode* pickNextOfSeveral(const dressing::PickGroup* g, bool usePreviousValues) {
+[[gnu::always_inline]] inline const GONode* pickNextOfSeveral(const dressing::PickGroup* g,
+                                                              bool usePreviousValues) {
   if (!g || g->candidates.empty()) return nullptr;
   const int i = Utility::RandomChanceCumulative(g->weights, usePreviousValues);
   return i < 0 ? nullptr : g->candidates[static_cast<std::size_t>(i)];
