@@ -67,10 +67,15 @@ void LevelBuilder_01::MarkRooms() {
     const TileType centre = main ? TileType::MainRoom_Center : TileType::StandardRoom_Center;
     if (room.width <= 0 || room.breadth <= 0) continue;
     // Column by column, then the centre: the later room owns shared cells,
-    // in the room grid too.
-    for (int gx = gx0; gx < gx0 + room.width; ++gx) {
-      generation::fillRun(&lm.levelGrid(gx, gy0), room.breadth, inner);
-      generation::fillRun(&lm.roomGrid(gx, gy0), room.breadth, r);
+    // in the room grid too. The columns are reached by a stride from the
+    // room's first cell: through the grids, every store into an int cell
+    // made the grid's sizes and storage be read again.
+    const std::ptrdiff_t kindStride = lm.levelGrid.ySize(), ownerStride = lm.roomGrid.ySize();
+    TileType* kinds = &lm.levelGrid(gx0, gy0);
+    int* owners = &lm.roomGrid(gx0, gy0);
+    for (int column = 0; column < room.width; ++column, kinds += kindStride, owners += ownerStride) {
+      generation::fillRun(kinds, room.breadth, inner);
+      generation::fillRun(owners, room.breadth, r);
     }
     lm.levelGrid(c.x, c.y) = centre;
   }
@@ -91,8 +96,11 @@ void LevelBuilder_01::MarkHallways() {
     // own, numbered after the rooms; a cell belongs to the first segment
     // that marked it. A segment is one cell wide or one cell high: a column
     // run, or runs of one cell along a row.
-    if (h <= 0) continue;
-    for (int gx = gx0; gx < gx0 + w; ++gx)
-      generation::markEmptyRun(&lm.levelGrid(gx, gy0), &lm.roomGrid(gx, gy0), h, TileType::Hallway, area);
+    if (h <= 0 || w <= 0) continue;
+    const std::ptrdiff_t kindStride = lm.levelGrid.ySize(), ownerStride = lm.roomGrid.ySize();
+    TileType* kinds = &lm.levelGrid(gx0, gy0);
+    int* owners = &lm.roomGrid(gx0, gy0);
+    for (int column = 0; column < w; ++column, kinds += kindStride, owners += ownerStride)
+      generation::markEmptyRun(kinds, owners, h, TileType::Hallway, area);
   }
 }
