@@ -439,3 +439,91 @@ TEST_F(ObstacleFixture, ObstaclesCuttingARoomApartAreTakenAwayFewestFirst) {
     EXPECT_EQ(floorParts(*manager, 0), c.partsAfter) << c.what;
   }
 }
+
+// A level's obstacles, its draws and the shuffled cells left in the queue come
+// out the same whether its columns fit in a word (rooms of up to 64 cells are
+// then tried in words, larger ones through the grids) or not (every room through
+// FindObstaclePositions). The rooms: small ones with short and with long
+// columns, two that touch, one of 65 to 100 cells and one of more.
+TEST_F(ObstacleFixture, ObstaclesDoNotDependOnTheGridsHeight) {
+  struct Rect {
+    int x, y, w, h;
+  };
+  const std::vector<Rect> rooms = {{1, 1, 5, 4},  {6, 1, 3, 4},  {10, 1, 10, 8}, {21, 1, 13, 9},
+                                   {1, 8, 2, 30}, {4, 8, 3, 36}, {7, 10, 2, 31}, {10, 12, 8, 8}};
+  const std::vector<Coord> hallway = [] {
+    std::vector<Coord> cells;
+    for (int x = 0; x < 40; ++x) cells.push_back({x, 0});
+    for (int y = 1; y < 45; ++y) cells.push_back({0, y});
+    for (int y = 1; y < 6; ++y) cells.push_back({9, y});
+    for (int y = 1; y < 9; ++y) cells.push_back({20, y});
+    for (int x = 10; x < 18; ++x) cells.push_back({x, 20});
+    return cells;
+  }();
+  struct Outcome {
+    Grid<TileType> obstacles;
+    eng::Random::State draws;
+    std::size_t queued;
+    Coord front, back;
+  };
+  auto run = [&](int ys, const std::vector<int>& order, float pct, bool protectEdges, int seed) {
+    const int xs = 40;
+    manager->xSize = xs;
+    manager->ySize = ys;
+    manager->levelGrid = Grid<TileType>(xs, ys, TileType::Empty);
+    manager->levelAddonGrid = Grid<TileType>(xs, ys, TileType::Empty);
+    manager->roomGrid = Grid<int>(xs, ys, -1);
+    builder->roomList.clear();
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+      const Rect& r = rooms[i];
+      builder->roomList.push_back(Room(int(i), {r.x, r.y}, r.h, r.w, false));
+      for (int x = r.x; x < r.x + r.w; ++x)
+        for (int y = r.y; y < r.y + r.h; ++y) {
+          manager->levelGrid(x, y) = TileType::StandardRoom;
+          manager->roomGrid(x, y) = int(i);
+        }
+    }
+    for (const Coord c : hallway) {
+      manager->levelGrid(c.x, c.y) = TileType::Hallway;
+      manager->roomGrid(c.x, c.y) = 100;
+    }
+    manager->levelGrid(14, 4) = TileType::Entrance;
+    manager->levelGrid(27, 5) = TileType::Exit;
+    manager->percentageObstacles = pct;
+    manager->protectOuterEdgeOfRooms = protectEdges;
+    builder->connectedRooms = order;
+    builder->levelMinX = builder->levelMinY = 0;
+    eng::random().setSeed(seed);
+    builder->CalculateAndMarkObstacles();
+    Outcome o{Grid<TileType>(xs, 45, TileType::Empty), eng::random().state(), builder->shuffledTileCoords.size(),
+              builder->shuffledTileCoords.front(), builder->shuffledTileCoords.back()};
+    for (int x = 0; x < xs; ++x)
+      for (int y = 0; y < ys; ++y) {
+        if (y < 45)
+          o.obstacles(x, y) = manager->levelAddonGrid(x, y);
+        else
+          EXPECT_EQ(manager->levelAddonGrid(x, y), TileType::Empty);
+      }
+    return o;
+  };
+  int placed = 0;
+  for (const std::vector<int>& order : {std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}, std::vector<int>{7, 2, 6, 1, 4, 3, 5, 0}})
+    for (float pct : {25.0f, 60.0f, 100.0f})
+      for (bool protectEdges : {false, true})
+        for (int seed = 0; seed < 8; ++seed) {
+          const Outcome shortGrid = run(45, order, pct, protectEdges, seed);
+          const Outcome tallGrid = run(70, order, pct, protectEdges, seed);
+          const std::string what = "order from " + std::to_string(order[0]) + ", " + std::to_string(pct) + "%" +
+                                   (protectEdges ? ", edges protected" : "") + ", seed " + std::to_string(seed);
+          for (int x = 0; x < 40; ++x)
+            for (int y = 0; y < 45; ++y) {
+              ASSERT_EQ(shortGrid.obstacles(x, y), tallGrid.obstacles(x, y)) << what << " at " << x << ", " << y;
+              placed += shortGrid.obstacles(x, y) == TileType::PermanentObstacle;
+            }
+          EXPECT_EQ(shortGrid.draws, tallGrid.draws) << what;
+          EXPECT_EQ(shortGrid.queued, tallGrid.queued) << what;
+          EXPECT_EQ(shortGrid.front, tallGrid.front) << what;
+          EXPECT_EQ(shortGrid.back, tallGrid.back) << what;
+        }
+  EXPECT_GT(placed, 0);
+}

@@ -172,8 +172,9 @@ TEST(ShuffleArray, SwapsWithTheGeneratorsRangeDraws) {
 }
 
 // A queue shuffled as it is read shows the shuffled order: from the front
-// round and again, from the back before anything was taken, and after a
-// refill with other elements that are not shuffled.
+// round and again, from the back before anything was taken, after elements
+// skipped unread, and after a refill with other elements that are not
+// shuffled.
 TEST(CyclicQueue, ShuffledAsReadGivesTheShuffledOrder) {
   for (int n : {1, 2, 5, 64, 300}) {
     std::vector<int> shuffled(static_cast<std::size_t>(n));
@@ -187,6 +188,16 @@ TEST(CyclicQueue, ShuffledAsReadGivesTheShuffledOrder) {
       ASSERT_EQ(queue.front(), shuffled[static_cast<std::size_t>(k % n)]) << n << " at " << k;
       ASSERT_EQ(queue.next(), shuffled[static_cast<std::size_t>(k % n)]) << n << " at " << k;
       ASSERT_EQ(queue.back(), shuffled[static_cast<std::size_t>(k % n)]) << n << " at " << k;
+    }
+    // Skipped elements are passed over as next() would pass them, round
+    // and again, with their shuffle steps still made when they are read.
+    for (int k : {0, 1, n - 1, n, 2 * n + 3}) {
+      std::vector<int> again(static_cast<std::size_t>(n));
+      std::iota(again.begin(), again.end(), 0);
+      queue.swapInShuffled(again, 11 + n);
+      queue.skip(static_cast<std::size_t>(k));
+      EXPECT_EQ(queue.back(), shuffled[static_cast<std::size_t>((k + n - 1) % n)]) << n << " skip " << k;
+      EXPECT_EQ(queue.next(), shuffled[static_cast<std::size_t>(k % n)]) << n << " skip " << k;
     }
     std::vector<int> plain{7, 8, 9};
     queue.swapIn(plain);
