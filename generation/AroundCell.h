@@ -12,19 +12,33 @@ namespace detail {
 // free cell (dx, dy) away; the centre, bit 4, is clear. The free sides are
 // joined when they form at most one run round the cell, two sides joined
 // through the corner between them.
-constexpr bool sidesJoinedAround(unsigned pattern) {
-  auto freeAt = [pattern](int dx, int dy) { return int((pattern >> (3 * (dx + 1) + dy + 1)) & 1); };
-  // The sides in turn round the cell; corner i lies between side i and the next.
-  constexpr int side[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+//
+// The sides of a pattern in turn round the cell, (0, 1), (1, 0), (0, -1),
+// (-1, 0): open[i] when side i is free, bridge[i] when sides i and i + 1 are
+// both free and so is the corner between them; and how many of each.
+struct SidesAround {
+  int open[4] = {}, bridge[4] = {};
   int sides = 0, bridges = 0;
+};
+constexpr SidesAround sidesAround(unsigned pattern) {
+  auto freeAt = [pattern](int dx, int dy) { return int((pattern >> (3 * (dx + 1) + dy + 1)) & 1); };
+  constexpr int side[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+  SidesAround s;
   for (int i = 0; i < 4; ++i) {
     const int* a = side[i];
     const int* b = side[(i + 1) % 4];
-    sides += freeAt(a[0], a[1]);
-    bridges += freeAt(a[0], a[1]) & freeAt(b[0], b[1]) & freeAt(a[0] + b[0], a[1] + b[1]);
+    s.open[i] = freeAt(a[0], a[1]);
+    s.bridge[i] = s.open[i] & freeAt(b[0], b[1]) & freeAt(a[0] + b[0], a[1] + b[1]);
+    s.sides += s.open[i];
+    s.bridges += s.bridge[i];
   }
+  return s;
+}
+
+constexpr bool sidesJoinedAround(unsigned pattern) {
+  const SidesAround s = sidesAround(pattern);
   // Free sides form sides - bridges runs round the cell (one when the ring is whole).
-  return sides <= 1 || sides - bridges <= 1;
+  return s.sides <= 1 || s.sides - s.bridges <= 1;
 }
 
 // sidesJoinedAround of every pattern, as bits.
@@ -39,27 +53,17 @@ inline constexpr std::array<std::uint64_t, 8> kSidesJoinedAround = [] {
 // sides of the run that holds the first free side, as bits 0 to 3 for the
 // sides (0, 1), (1, 0), (0, -1), (-1, 0); 0 for any other pattern.
 constexpr unsigned firstOfTwoRuns(unsigned pattern) {
-  auto freeAt = [pattern](int dx, int dy) { return int((pattern >> (3 * (dx + 1) + dy + 1)) & 1); };
-  constexpr int side[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-  int open[4] = {}, bridge[4] = {};  // bridge[i]: sides i and i + 1 joined through their corner
-  int sides = 0, bridges = 0;
-  for (int i = 0; i < 4; ++i) {
-    const int* a = side[i];
-    const int* b = side[(i + 1) % 4];
-    open[i] = freeAt(a[0], a[1]);
-    bridge[i] = open[i] & freeAt(b[0], b[1]) & freeAt(a[0] + b[0], a[1] + b[1]);
-    sides += open[i];
-    bridges += bridge[i];
-  }
-  if (sides - bridges != 2) return 0;
+  const SidesAround s = sidesAround(pattern);
+  if (s.sides - s.bridges != 2) return 0;
   int first = 0;
-  while (!open[first]) ++first;
+  while (!s.open[first]) ++first;
   unsigned run = 1u << first;
-  for (int i = first; bridge[i]; i = (i + 1) % 4) run |= 1u << ((i + 1) % 4);
-  for (int i = first; bridge[(i + 3) % 4]; i = (i + 3) % 4) run |= 1u << ((i + 3) % 4);
+  for (int i = first; s.bridge[i]; i = (i + 1) % 4) run |= 1u << ((i + 1) % 4);
+  for (int i = first; s.bridge[(i + 3) % 4]; i = (i + 3) % 4) run |= 1u << ((i + 3) % 4);
   return run;
 }
 
+// firstOfTwoRuns of every pattern.
 inline constexpr std::array<unsigned char, 512> kFirstOfTwoRuns = [] {
   std::array<unsigned char, 512> t{};
   for (unsigned p = 0; p < 512; ++p) t[p] = static_cast<unsigned char>(p & 0x10 ? 0 : firstOfTwoRuns(p));

@@ -1,6 +1,6 @@
 #pragma once
-// Eight bytes of a byte grid (cells of 0 or 1) read or written as one word,
-// for the layout's loops that turn such cells into bits and back.
+// Eight bytes of a byte grid (cells of 0 or 1) read as one word, for the
+// layout's loops that turn such cells into bits.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,17 +22,6 @@ inline std::uint64_t eightBytes(const unsigned char* bytes, std::size_t size, st
     for (std::size_t i = at; i < size; ++i) word |= std::uint64_t(bytes[i]) << (8 * (i - at));
   }
   return word;
-}
-
-// Writes the eight bytes of `word` at bytes[at..], as many as fit in
-// bytes[0..size): a whole word wherever one fits. The bytes past `at + n`
-// that a whole word also covers must be written again afterwards.
-inline void putEightBytes(unsigned char* bytes, std::size_t size, std::size_t at, std::uint64_t word) {
-  if (at + 8 <= size) {
-    std::memcpy(bytes + at, &word, 8);
-  } else {
-    for (std::size_t i = at; i < size; ++i) bytes[i] = static_cast<unsigned char>(word >> (8 * (i - at)));
-  }
 }
 
 }  // namespace generation

@@ -119,12 +119,14 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
       if (!guarded) continue;  // nothing drawn
       const int seed = eng::random().range(0, kShuffleSeedBound);
       lastShuffle = {W, H, seed, std::max(tries, 0), true};
-      // Cell c = x * H + y: x = c / H by a multiplication, exact for c < 64.
-      const std::uint32_t perColumn = 65536u / static_cast<std::uint32_t>(H) + 1u;
+      // Cell c = x * H + y: x = c / H as c times 1 / H in 16-bit fixed point
+      // (rounded up), shifted down, rather than a division per obstacle;
+      // exact for every c < 64 and H < 64.
+      const std::uint32_t oneOverH = 65536u / static_cast<std::uint32_t>(H) + 1u;
       for (std::uint64_t kept = generation::wordInteriorTries(W, H, guarded, std::max(tries, 0), seed); kept;
            kept &= kept - 1) {
         const int c = std::countr_zero(kept);
-        const int lx = static_cast<int>((static_cast<std::uint32_t>(c) * perColumn) >> 16);
+        const int lx = static_cast<int>((static_cast<std::uint32_t>(c) * oneOverH) >> 16);
         place(r, sx + lx, sy + c - lx * H);
       }
       continue;
@@ -183,7 +185,9 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
       mayBeCut[static_cast<std::size_t>(b)] |= overlap;
     }
   // A room's left-out cells follow one another in the list. (A room listed
-  // twice overlaps itself, so its cells need not all be seen at once.)
+  // twice in connectedRooms meets itself in the overlap test above and is
+  // looked at closely anyway, so its two runs of cells need not be seen
+  // together.)
   for (std::size_t first = 0, end = 0; first < dropped.size(); first = end) {
     const int r = dropped[first].first;
     for (end = first + 1; end < dropped.size() && dropped[end].first == r;) ++end;

@@ -39,8 +39,9 @@ namespace {
 // wordInteriorTries). The free cells are kept as bytes with a border of
 // blocked cells, so the eight cells around a try are read without bounds
 // checks, and as a mask for the rarer test further round.
-template <class Mask>
 class DistinctTries {
+  using Mask = CellMask;
+
  public:
   explicit DistinctTries(Grid<bool>& map) : map_(map), W(map.xSize()), H(map.ySize()), stride_(H + 2) {
     for (int x = 0; x < W; ++x)
@@ -113,9 +114,8 @@ class DistinctTries {
   Mask notTop_ = 0, notBottom_ = 0;  // made at the first test further round
 };
 
-template <class Mask>
 void distinctTries(Grid<bool>& map, const Grid<bool>& isProtected, Coord anchor, int tries, CyclicQueue<Coord>& cells) {
-  DistinctTries<Mask> t(map);
+  DistinctTries t(map);
   for (int i = 0; i < tries; ++i) {
     const Coord c = cells.next();
     if (!isProtected(c.x, c.y) && !(c == anchor)) t.tryCell(c.x, c.y);
@@ -127,7 +127,7 @@ void distinctTries(Grid<bool>& map, const Grid<bool>& isProtected, Coord anchor,
 void runObstacleTries(LevelBuilder_01& builder, Grid<bool>& map, const Grid<bool>& isProtected, Coord anchor,
                       int tries, CyclicQueue<Coord>& cells) {
   const int W = map.xSize(), H = map.ySize();
-  if (W * H <= kFillCellCap && tries <= W * H) return distinctTries<CellMask>(map, isProtected, anchor, tries, cells);
+  if (W * H <= kFillCellCap && tries <= W * H) return distinctTries(map, isProtected, anchor, tries, cells);
   // The test as written: masks kept in step with the map on a small
   // interior, the fill on a large one.
   const bool small = W * H <= kFillCellCap;

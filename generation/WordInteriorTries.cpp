@@ -55,16 +55,20 @@ class WordInterior {
       // The pattern fits in a word: the cells below bit 0 read as zeros, and
       // what the shift up loses lies past the pattern.
       const int from = c - H - 1;
-      const std::uint64_t cells = (rest >> (from > 0 ? from : 0)) << (from < 0 ? -from : 0);
-      pattern = static_cast<unsigned>(cells & 7) | static_cast<unsigned>((cells >> H) & 7) << 3 |
-                static_cast<unsigned>((cells >> (2 * H)) & 7) << 6;
+      pattern = threeColumns((rest >> (from > 0 ? from : 0)) << (from < 0 ? -from : 0));
     } else {
       using Window = unsigned __int128;
-      const Window cells = (Window(rest) << (H + 1)) >> c;
-      pattern = static_cast<unsigned>(cells & 7) | static_cast<unsigned>((cells >> H) & 7) << 3 |
-                static_cast<unsigned>((cells >> (2 * H)) & 7) << 6;
+      pattern = threeColumns((Window(rest) << (H + 1)) >> c);
     }
     return pattern & ~(static_cast<unsigned>((bottom_ >> c) & 1) * 0x49u | static_cast<unsigned>((top_ >> c) & 1) * 0x124u);
+  }
+
+  // The 3 x 3 pattern from the cells read from bit c - H - 1 on (at bit 0):
+  // three cells of each of the three columns.
+  template <class Cells>
+  unsigned threeColumns(Cells cells) const {
+    return static_cast<unsigned>(cells & 7) | static_cast<unsigned>((cells >> H) & 7) << 3 |
+           static_cast<unsigned>((cells >> (2 * H)) & 7) << 6;
   }
 
   // The cells beside those of m along either axis, and m itself.

@@ -18,10 +18,10 @@ inline bool wordInteriorApplies(int W, int H, int tries) {
 // FindObstaclePositions from its shuffle on, for an interior wordInteriorApplies
 // to: the cells, x outer and y inner, shuffled as Utility::ShuffleArray(cells,
 // seed) would; each of the first `tries` of them takes an obstacle unless it
-// is guarded or the obstacle would part the free floor. The anchor is the
-// lowest guarded cell: guarded itself, it never matters otherwise here, as
-// the free floor stays in one piece through every try. Returns the kept
-// obstacles.
+// is guarded or the obstacle would part the free floor. No anchor is
+// needed: the anchor is one of the guarded cells, so it is never tried, and
+// as the free floor stays in one piece through every try, the floor joined
+// to the anchor is all of it. Returns the kept obstacles.
 std::uint64_t wordInteriorTries(int W, int H, std::uint64_t guarded, int tries, int seed);
 
 }  // namespace generation

@@ -16,9 +16,9 @@
 #include "apps/dungeon/Progress.h"
 #include "dressing/LevelTheme.h"
 #include "dressing/LevelWalk.h"
+#include "dressing/SpawnReport.h"
 #include "engine/core/Templates.h"
 #include "generation/KindBits.h"
-#include "dressing/SpawnReport.h"
 
 namespace dungeon {
 namespace {
