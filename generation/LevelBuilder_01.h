@@ -6,6 +6,7 @@
 // the rooms they cross (Hallways.cpp). Marking writes the grids
 // (LayoutMarking.cpp), finds the exit (ExitSearch.cpp) and places the
 // obstacles (EntranceExitObstacles.cpp).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -160,6 +161,7 @@ class LevelBuilder_01 : public LBuilder {
     std::vector<eng::DPoint> input;
     std::vector<eng::Vec3> midpoints;
     std::vector<int> firstOf;
+    std::vector<std::array<int, 3>> triangles;
   } graphBuffers_;                // reused by CreateDelauneyTriangulation
   struct TreeBuffers {
     std::vector<EdgeNode> candidates, leaving, front, joined, rest, sorted;

@@ -35,7 +35,8 @@ void LevelBuilder_01::CreateDelauneyTriangulation() {
     input.push_back({m.x, m.y});
     midpoints.push_back(m);
   }
-  const auto triangles = eng::delaunayTriangulate(input);
+  std::vector<std::array<int, 3>>& triangles = graphBuffers_.triangles;
+  eng::delaunayTriangulate(input, triangles);
 
   // Position of the first midpoint equal to each point: equal midpoints map
   // to the first main room that has it. Compared as bit patterns.

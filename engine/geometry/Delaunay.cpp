@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/geometry/DelaunayBuilder.h"
 #include "engine/geometry/ExactPredicates.h"
@@ -34,9 +35,27 @@ std::int32_t toGrid(double v, std::size_t index, char axis) {
   return static_cast<std::int32_t>(doubled);
 }
 
+// One thread's buffers, kept between calls: a level triangulates a few
+// points many times over, and then allocates nothing. The buffers of a
+// triangulation of more than kKeptPoints points are given back after it.
+constexpr std::size_t kKeptPoints = 4096;
+struct Workspace {
+  std::vector<detail::GridPoint> grid;
+  detail::BrioOrder order;
+  detail::DelaunayBuilder builder;
+};
+thread_local Workspace workspace;
+
 }  // namespace
 
 std::vector<std::array<int, 3>> delaunayTriangulate(std::span<const DPoint> points) {
+  std::vector<std::array<int, 3>> triangles;
+  delaunayTriangulate(points, triangles);
+  return triangles;
+}
+
+void delaunayTriangulate(std::span<const DPoint> points, std::vector<std::array<int, 3>>& out) {
+  out.clear();
   const std::size_t n = points.size();
   if (n < 3) {
     throw std::invalid_argument("delaunayTriangulate: needs at least 3 points, got " +
@@ -46,7 +65,9 @@ std::vector<std::array<int, 3>> delaunayTriangulate(std::span<const DPoint> poin
   if (n > static_cast<std::size_t>(std::numeric_limits<int>::max() / 16)) {
     throw std::invalid_argument("delaunayTriangulate: too many points (" + std::to_string(n) + ")");
   }
-  std::vector<detail::GridPoint> grid(n);
+  Workspace& w = workspace;
+  std::vector<detail::GridPoint>& grid = w.grid;
+  grid.resize(n);
   bool allEqual = true;
   for (std::size_t i = 0; i < n; ++i) {
     grid[i] = {toGrid(points[i].x, i, 'x'), toGrid(points[i].y, i, 'y')};
@@ -57,14 +78,20 @@ std::vector<std::array<int, 3>> delaunayTriangulate(std::span<const DPoint> poin
                                 " points are identical");
   }
 
-  const std::vector<std::uint32_t> order = detail::brioOrder(grid);
-  std::vector<detail::GridPoint> sorted(n);
-  std::vector<int> inputIndex(n);
+  const std::span<const std::uint32_t> order = w.order(grid);
+  w.builder.reset(n);
+  const std::span<detail::GridPoint> sorted = w.builder.points();
+  const std::span<int> inputIndex = w.builder.inputIndex();
   for (std::size_t i = 0; i < n; ++i) {
     sorted[i] = grid[order[i]];
     inputIndex[i] = static_cast<int>(order[i]);
   }
-  return detail::DelaunayBuilder(std::move(sorted), std::move(inputIndex)).run();
+  w.builder.run(out);
+  if (n > kKeptPoints) {
+    w.grid = {};
+    w.order.release(kKeptPoints);
+    w.builder.release(kKeptPoints);
+  }
 }
 
 }  // namespace eng

@@ -44,4 +44,8 @@ inline constexpr double kDelaunayCoordinateLimit = 268435456.0;
 // location a short walk. Memory is allocated up front, not per point.
 std::vector<std::array<int, 3>> delaunayTriangulate(std::span<const DPoint> points);
 
+// The same triangles written to `out`, which is cleared first: a caller that
+// keeps `out` between calls allocates nothing for a small input.
+void delaunayTriangulate(std::span<const DPoint> points, std::vector<std::array<int, 3>>& out);
+
 }  // namespace eng

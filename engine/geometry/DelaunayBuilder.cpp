@@ -6,24 +6,31 @@
 
 namespace eng::detail {
 
-DelaunayBuilder::DelaunayBuilder(std::vector<GridPoint> points, std::vector<int> inputIndex)
-    : pts_(std::move(points)), index_(std::move(inputIndex)) {}
+void DelaunayBuilder::reset(std::size_t n) {
+  pts_.resize(n);
+  index_.resize(n);
+  triangles_ = 0;
+  stack_.clear();
+}
 
-std::vector<std::array<int, 3>> DelaunayBuilder::run() {
-  if (!makeSeedTriangle()) return {};
+void DelaunayBuilder::release(std::size_t points) {
+  if (pts_.capacity() > points) *this = DelaunayBuilder();
+}
+
+void DelaunayBuilder::run(std::vector<std::array<int, 3>>& out) {
+  out.clear();
+  if (!makeSeedTriangle()) return;
   const int n = static_cast<int>(pts_.size());
   for (int p = 0; p < n; ++p) {
     if (p != seeds_[0] && p != seeds_[1] && p != seeds_[2]) insert(p);
   }
 
-  std::vector<std::array<int, 3>> out;
   out.reserve(static_cast<std::size_t>(triangles_));
   for (int t = 0; t < triangles_; ++t) {
     if (isGhost(t)) continue;
     const int* c = &mesh_[8 * t];
     out.push_back({index_[c[0]], index_[c[1]], index_[c[2]]});
   }
-  return out;
 }
 
 // The first point, the first point different from it, and the first point

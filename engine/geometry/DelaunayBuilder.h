@@ -17,7 +17,9 @@
 // co-circular points never cause endless flipping, and every triangle the
 // mesh ever holds is non-degenerate.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/geometry/ExactPredicates.h"
@@ -26,14 +28,25 @@ namespace eng::detail {
 
 class DelaunayBuilder {
  public:
-  // `points` in insertion order; `inputIndex[i]` is the caller's index of
-  // points[i], reported in the result.
-  DelaunayBuilder(std::vector<GridPoint> points, std::vector<int> inputIndex);
+  // The buffers are kept from one triangulation to the next, so that a
+  // builder reused for a few points allocates nothing once they have grown.
+  DelaunayBuilder() = default;
 
-  // Inserts every point and returns the finite triangles, counter-clockwise,
-  // as caller indices. Empty when all points are collinear. Of equal points
-  // the one with the smallest caller index is the vertex.
-  std::vector<std::array<int, 3>> run();
+  // Makes room for n points, to be written through points() in insertion
+  // order, with inputIndex()[i] the caller's index of points()[i], reported
+  // in the result.
+  void reset(std::size_t n);
+  std::span<GridPoint> points() { return pts_; }
+  std::span<int> inputIndex() { return index_; }
+
+  // Inserts every point and writes the finite triangles, counter-clockwise,
+  // as caller indices to `out` (replacing what it held). Empty when all
+  // points are collinear. Of equal points the one with the smallest caller
+  // index is the vertex.
+  void run(std::vector<std::array<int, 3>>& out);
+
+  // Gives back the buffers when they were sized for more than `points` points.
+  void release(std::size_t points);
 
  private:
   static constexpr int kGhost = -1;  // the vertex at infinity

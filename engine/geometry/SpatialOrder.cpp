@@ -80,9 +80,21 @@ std::uint64_t mix(std::uint64_t z) {
 }  // namespace
 
 std::vector<std::uint32_t> brioOrder(std::span<const GridPoint> points) {
+  BrioOrder order;
+  const std::span<const std::uint32_t> result = order(points);
+  return {result.begin(), result.end()};
+}
+
+void BrioOrder::release(std::size_t points) {
+  if (keys_.capacity() > points || scratch_.capacity() > points || order_.capacity() > points) {
+    *this = BrioOrder();
+  }
+}
+
+std::span<const std::uint32_t> BrioOrder::operator()(std::span<const GridPoint> points) {
   const std::size_t n = points.size();
-  std::vector<std::uint32_t> order(n);
-  if (n == 0) return order;
+  order_.resize(n);
+  if (n == 0) return order_;
 
   // Grid resolution: a few cells per point is plenty for locality.
   int levels = 2;
@@ -114,7 +126,8 @@ std::vector<std::uint32_t> brioOrder(std::span<const GridPoint> points) {
   // Sort key: round, then Hilbert index; the point's index breaks ties.
   // At most 5 + 26 bits, so key and index share one 64-bit word.
   const int keyBits = 2 * levels + 5;
-  std::vector<std::uint64_t> a(n), b(n);
+  std::vector<std::uint64_t>& a = keys_;
+  a.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     const std::uint32_t qx = cell(points[i].x - minX, scaleX);
     const std::uint32_t qy = cell(points[i].y - minY, scaleY);
@@ -134,9 +147,11 @@ std::vector<std::uint32_t> brioOrder(std::span<const GridPoint> points) {
     const int passes = (keyBits + kMaxDigitBits - 1) / kMaxDigitBits;
     const int digitBits = (keyBits + passes - 1) / passes;
     const std::uint64_t mask = (std::uint64_t{1} << digitBits) - 1;
-    std::vector<std::uint32_t> counts(std::size_t{1} << digitBits);
+    std::vector<std::uint32_t>& counts = counts_;
+    counts.resize(std::size_t{1} << digitBits);
+    scratch_.resize(n);
     std::uint64_t* src = a.data();
-    std::uint64_t* dst = b.data();
+    std::uint64_t* dst = scratch_.data();
     for (int pass = 0; pass < passes; ++pass) {
       const int shift = 32 + pass * digitBits;
       std::fill(counts.begin(), counts.end(), 0u);
@@ -152,8 +167,8 @@ std::vector<std::uint32_t> brioOrder(std::span<const GridPoint> points) {
     }
     if (src != a.data()) std::copy(src, src + n, a.data());
   }
-  for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(a[i]);
-  return order;
+  for (std::size_t i = 0; i < n; ++i) order_[i] = static_cast<std::uint32_t>(a[i]);
+  return order_;
 }
 
 }  // namespace eng::detail

@@ -18,4 +18,18 @@ namespace eng::detail {
 // A permutation of [0, points.size()): the order in which to insert them.
 std::vector<std::uint32_t> brioOrder(std::span<const GridPoint> points);
 
+// brioOrder with its buffers kept between calls, so that ordering a few
+// points allocates nothing once the buffers have grown.
+class BrioOrder {
+ public:
+  // The order of `points`, valid until the next call or release().
+  std::span<const std::uint32_t> operator()(std::span<const GridPoint> points);
+  // Gives back the buffers when they hold more than `points` points.
+  void release(std::size_t points);
+
+ private:
+  std::vector<std::uint64_t> keys_, scratch_;
+  std::vector<std::uint32_t> counts_, order_;
+};
+
 }  // namespace eng::detail
