@@ -49,7 +49,10 @@ bool DelaunayBuilder::makeSeedTriangle() {
 
   // A closed triangulation of V vertices and the vertex at infinity has
   // 2V - 2 triangles: size the mesh once, so inserting never allocates.
-  mesh_.assign(8 * (2 * static_cast<std::size_t>(n) - 2), 0);
+  // No cell is read before it is written (a triangle's corners and twins are
+  // all set where it is made, the spares never), so kept cells are not reset.
+  const std::size_t cells = 8 * (2 * static_cast<std::size_t>(n) - 2);
+  if (mesh_.size() < cells) mesh_.resize(cells);
   stack_.reserve(64);
   const int t0 = 8 * addTriangle(a, b, c);
   const int g0 = 8 * addTriangle(b, a, kGhost);
