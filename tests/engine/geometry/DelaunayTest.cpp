@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -281,6 +282,25 @@ TEST(Delaunay, Deterministic) {
   const std::vector<Tri> a = eng::delaunayTriangulate(pts);
   const std::vector<Tri> b = eng::delaunayTriangulate(pts);
   EXPECT_EQ(a, b);
+}
+
+// A thread keeps its buffers from one call to the next (and gives back those
+// of a large input): no call may see what an earlier one left, in any order,
+// after a refused input too, and the caller's buffer is replaced.
+TEST(Delaunay, CallsLeaveNothingForTheNext) {
+  const std::vector<std::vector<DPoint>> inputs = {
+      lattice(3, 3, 1), randomHalves(5000, 300, 3), randomHalves(12, 6, 5), circleWithCentre(),
+      randomHalves(400, 40, 9)};
+  std::vector<std::vector<Tri>> first;
+  for (const auto& in : inputs) first.push_back(eng::delaunayTriangulate(in));
+  std::vector<Tri> out(7, Tri{1, 2, 3});
+  for (std::size_t k = inputs.size(); k-- > 0;) {
+    EXPECT_THROW(eng::delaunayTriangulate(std::vector<DPoint>{{0, 0}, {0.25, 1}, {1, 0}}, out),
+                 std::invalid_argument);
+    eng::delaunayTriangulate(inputs[k], out);
+    EXPECT_EQ(out, first[k]) << "input " << k;
+    EXPECT_TRUE(faults(inputs[k], out).empty()) << "input " << k;
+  }
 }
 
 }  // namespace
