@@ -10,7 +10,6 @@
 #include "engine/math/Rounding.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "generation/LevelBuilder_01.h"
-#include "generation/NearestInt.h"
 #include "generation/RoomSides.h"
 
 eng::BoxCollider2D* LevelBuilder_01::CreateHallways(float aX, float aY, float bX, float bY) {
@@ -70,8 +69,8 @@ void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
     const Room& A = roomAt(e.vertexA);
     const Room& B = roomAt(e.vertexB);
     const eng::Vec3 mA = A.GetMidPoint(), mB = B.GetMidPoint();
-    const int cx = generation::nearestInt((mA.x + mB.x) / 2.0f);
-    const int cy = generation::nearestInt((mA.y + mB.y) / 2.0f);
+    const int cx = eng::roundToInt((mA.x + mB.x) / 2.0f);
+    const int cy = eng::roundToInt((mA.y + mB.y) / 2.0f);
     if (A.position.x < cx && cx < A.position.x + A.width && B.position.x < cx && cx < B.position.x + B.width) {
       add(CreateHallways(static_cast<float>(cx), mA.y, static_cast<float>(cx), mB.y));
     } else if (A.position.y < cy && cy < A.position.y + A.breadth && B.position.y < cy &&

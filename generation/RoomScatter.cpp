@@ -13,10 +13,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/math/Rounding.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
-#include "generation/NearestInt.h"
 #include "generation/RoomSides.h"
 
 void LevelBuilder_01::CreateRoomColliderObjects() {
@@ -26,7 +26,7 @@ void LevelBuilder_01::CreateRoomColliderObjects() {
   roomList.reserve(static_cast<std::size_t>(std::max(0, lm.numberOfRooms)));
   for (int id = 0; id < lm.numberOfRooms; ++id) {
     eng::Vec2 p = eng::random().insideUnitCircle() * static_cast<float>(lm.numberOfRooms);
-    Coord position(generation::nearestInt(p.x), generation::nearestInt(p.y));
+    Coord position(eng::roundToInt(p.x), eng::roundToInt(p.y));
     int breadth = eng::random().range(lm.minRoomSize, lm.maxRoomSize + 1);
     int width = eng::random().range(lm.minRoomSize, lm.maxRoomSize + 1);
     roomList.emplace_back(id, position, breadth, width, false);
@@ -85,7 +85,7 @@ void LevelBuilder_01::applyPush(int a, eng::Vec2 push) {
   const eng::Vec3 before = rp;
   rp += eng::Vec3(push.x, push.y, 0.0f);
   if (!(rp == before)) positionsChanged_ = true;
-  roomAt(a).SetPosition(generation::nearestInt(rp.x), generation::nearestInt(rp.y));
+  roomAt(a).SetPosition(eng::roundToInt(rp.x), eng::roundToInt(rp.y));
 }
 
 // Which rooms overlap which, kept up to date as rooms move: row a holds a

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 namespace eng {
 
@@ -26,7 +29,17 @@ inline int saturateToInt(F v) {
 // The integer closest to v; an exact half goes to the even integer
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 inline int roundToInt(double v) { return detail::saturateToInt(std::nearbyint(v)); }
-inline int roundToInt(float v) { return detail::saturateToInt(std::nearbyint(v)); }
+inline int roundToInt(float v) {
+#if defined(__SSE2__)
+  // One conversion in the current rounding mode, as nearbyint rounds; it
+  // answers INT_MIN for NaN and for values out of range (and for INT_MIN
+  // itself), which take the general path below. The generator rounds twice
+  // per separation push, and without SSE4.1 nearbyintf is a library call.
+  const int r = _mm_cvtss_si32(_mm_set_ss(v));
+  if (r != std::numeric_limits<int>::min()) return r;
+#endif
+  return detail::saturateToInt(std::nearbyint(v));
+}
 inline int roundToInt(int v) { return v; }
 // The largest integer not above v.
 inline int floorToInt(double v) { return detail::saturateToInt(std::floor(v)); }

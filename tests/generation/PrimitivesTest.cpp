@@ -15,7 +15,6 @@
 #include "generation/CyclicQueue.h"
 #include "generation/EdgeNode.h"
 #include "generation/Grid.h"
-#include "generation/NearestInt.h"
 #include "generation/Room.h"
 #include "generation/RoomSides.h"
 #include "generation/Utility.h"
@@ -91,19 +90,6 @@ TEST(CellRuns, RunsOfEveryLengthTouchOnlyTheirCells) {
       EXPECT_EQ(kinds, wantKinds) << n << " cells from " << start;
       EXPECT_EQ(owners, wantOwners) << n << " cells from " << start;
     }
-}
-
-TEST(NearestInt, IsRoundToInt) {
-  const float inf = std::numeric_limits<float>::infinity();
-  std::vector<float> values = {0.0f, -0.0f, 0.5f, -0.5f, 1.5f, 2.5f, -2.5f, 3.5f, 0.49999997f, 8388607.5f,
-                               16777216.0f, 2147483520.0f, 2147483648.0f, -2147483648.0f, -2147483904.0f, 1e30f,
-                               -1e30f, inf, -inf, std::numeric_limits<float>::quiet_NaN(),
-                               std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::min()};
-  for (int q = -4000; q <= 4000; ++q) values.push_back(float(q) * 0.25f);
-  eng::Random rng(9);
-  for (int i = 0; i < 100000; ++i)
-    values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(rng.range(0, 1 << 30)) * 4u + std::uint32_t(i & 3)));
-  for (float v : values) EXPECT_EQ(generation::nearestInt(v), eng::roundToInt(v)) << v;
 }
 
 TEST(Room, MidPointKeepsHalves) {

@@ -2,10 +2,14 @@
 // precisions; values outside the int range saturate.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/math/Rounding.h"
 
 namespace {
@@ -49,3 +53,17 @@ TEST(RoundingTest, OutOfRangeSaturatesAndNaNGivesZero) {
 }
 
 }  // namespace
+
+// The one-instruction path of the float rounding against the general one.
+TEST(RoundingTest, FloatFastPathIsTheGeneralRounding) {
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<float> values = {0.0f, -0.0f, 0.5f, -0.5f, 1.5f, 2.5f, -2.5f, 3.5f, 0.49999997f, 8388607.5f,
+                               16777216.0f, 2147483520.0f, 2147483648.0f, -2147483648.0f, -2147483904.0f, 1e30f,
+                               -1e30f, inf, -inf, std::numeric_limits<float>::quiet_NaN(),
+                               std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::min()};
+  for (int q = -4000; q <= 4000; ++q) values.push_back(float(q) * 0.25f);
+  eng::Random rng(9);
+  for (int i = 0; i < 100000; ++i)
+    values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(rng.range(0, 1 << 30)) * 4u + std::uint32_t(i & 3)));
+  for (float v : values) EXPECT_EQ(eng::roundToInt(v), eng::detail::saturateToInt(std::nearbyint(v))) << v;
+}
