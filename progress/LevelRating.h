@@ -33,7 +33,6 @@ class LevelRating : public eng::Behaviour {
 
   // The coins the rating counts: those taken so far, then those of the finish.
   int coinsCounted() const { return coins_; }
-  bool held() const { return held_; }
 
   void update() override;
 

@@ -85,14 +85,14 @@ LevelWalk walkLevel(LevelRun& run) {
                 std::to_string(eng::NavMesh::kMaxTiles) + " one mesh holds";
       return w;
     }
-    if (surface && !surface->buildNavMesh()) surface = nullptr;
+    // A surface that could not be placed says why in the log only; a build
+    // that fails gives its reason.
+    std::string why;
+    if (surface && !surface->buildNavMesh(&why)) surface = nullptr;
+    else if (!surface && !log.lines().empty()) why = log.lines().back();
     if (!surface) {
       w.fault = "no navigation mesh";
-      if (!log.lines().empty()) {
-        const std::string& why = log.lines().back();
-        const std::size_t at = why.find("no mesh, ");
-        w.fault += ": " + (at == std::string::npos ? why : why.substr(at + 9));
-      }
+      if (!why.empty()) w.fault += ": " + why;
       return w;
     }
   }

@@ -302,13 +302,17 @@ NavMesh::Impl::TileResult NavMesh::Impl::buildTile(const NavGeometry& g, const T
   return dtCreateNavMeshData(&p, &data, &size) ? TileResult::Built : Empty;
 }
 
-long long NavMesh::tilesFor(Vec3 extent, const NavBuildSettings& settings) {
-  // The same float steps as the build's own tile counts, so the two agree.
+namespace {
+// Tiles along one side of the bounds, at least one; the one count that the
+// tile estimate and the build share.
+long long tilesAlong(float side, const NavBuildSettings& settings) {
   const float tileWorld = static_cast<float>(settings.tileCells) * settings.cellSize;
-  auto along = [&](float side) {
-    return static_cast<long long>(std::clamp(std::ceil(side / tileWorld), 1.0f, 1e9f));
-  };
-  return along(extent.x) * along(extent.z);
+  return static_cast<long long>(std::clamp(std::ceil(side / tileWorld), 1.0f, 1e9f));
+}
+}  // namespace
+
+long long NavMesh::tilesFor(Vec3 extent, const NavBuildSettings& settings) {
+  return tilesAlong(extent.x, settings) * tilesAlong(extent.z, settings);
 }
 
 std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBounds& bounds,
@@ -329,8 +333,9 @@ std::shared_ptr<NavMesh> NavMesh::build(const NavGeometry& geometry, const NavBo
   const float tileWorld = static_cast<float>(settings.tileCells) * settings.cellSize;
   const long long tiles = tilesFor(extent, settings);
   if (tiles > kMaxTiles) return fail("the bounds hold too many tiles for the cell size; use larger cells");
-  const int tilesX = std::max(1, static_cast<int>(std::ceil(extent.x / tileWorld)));
-  const int tilesZ = std::max(1, static_cast<int>(std::ceil(extent.z / tileWorld)));
+  // Within the tile limit, each side's count fits an int.
+  const int tilesX = static_cast<int>(tilesAlong(extent.x, settings));
+  const int tilesZ = static_cast<int>(tilesAlong(extent.z, settings));
   const int tileBits = ceilLog2(static_cast<unsigned>(tiles));
 
   m.mesh = dtAllocNavMesh();

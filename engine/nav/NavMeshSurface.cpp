@@ -44,15 +44,16 @@ NavBounds NavMeshSurface::navBounds() const {
           {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}};
 }
 
-bool NavMeshSurface::buildNavMesh() {
+bool NavMeshSurface::buildNavMesh(std::string* why) {
   const NavBounds bounds = navBounds();
   NavGeometry geometry;
   geometry.addLevelGeometry(sceneObject().engine(), layout, bounds, settings.agentHeight);
-  std::string why;
-  mesh_ = NavMesh::build(geometry, bounds, settings, &why);
+  std::string reason;
+  mesh_ = NavMesh::build(geometry, bounds, settings, &reason);
   NavigationSystem& nav = NavigationSystem::in(sceneObject().engine());
   if (!mesh_) {
-    logLine("Navigation mesh of '" + sceneObject().name() + "': no mesh, " + why);
+    logLine("Navigation mesh of '" + sceneObject().name() + "': no mesh, " + reason);
+    if (why) *why = std::move(reason);
     nav.surfaceGone(this);
     return false;
   }

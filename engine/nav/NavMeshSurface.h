@@ -13,6 +13,7 @@
 // logs a line naming the object and the reason, and drops the surface's
 // previous mesh, so agents stand still.
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vec.h"
@@ -29,8 +30,9 @@ class NavMeshSurface : public Component {
   Vec3 center{0, 0, 0};
   Vec3 size{10, 10, 10};
 
-  // True when a mesh came out of the colliders inside the bounds.
-  bool buildNavMesh();
+  // True when a mesh came out of the colliders inside the bounds; otherwise
+  // the reason is logged and, given `why`, written there too.
+  bool buildNavMesh(std::string* why = nullptr);
   // Drops the mesh (agents on it stand).
   void removeData();
   bool hasMesh() const { return mesh_ != nullptr; }
