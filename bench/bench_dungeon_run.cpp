@@ -32,6 +32,7 @@
 #include "scenes/MinimalScene_3D.h"
 #include "scenes/RunHud.h"
 #include "scenes/RunProgress.h"
+#include "SceneFrameBench.h"
 
 namespace {
 
@@ -126,26 +127,9 @@ void generateBench(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const auto data = std::filesystem::temp_directory_path() / "bench_dungeon_run";
-  std::filesystem::create_directories(data);
-  eng::openSettings(data);
-  std::unique_ptr<eng::Window> window;  // outlives the engines
-  try {
-    eng::WindowOptions wo;
-    wo.title = "bench_dungeon_run";
-    wo.width = 1280;
-    wo.height = 720;
-    wo.vsync = false;
-    wo.resizable = false;
-    window = std::make_unique<eng::Window>(wo);
-    gWindow = window.get();
-    std::printf("bench_dungeon_run: %dx%d, %s | %s\n", window->drawableWidth(), window->drawableHeight(),
-                reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
-                reinterpret_cast<const char*>(glGetString(GL_VERSION)));
-  } catch (const eng::WindowError& e) {
-    std::printf("bench_dungeon_run: no OpenGL window (%s): the frame benchmark is skipped; run it under xvfb-run\n",
-                e.what());
-  }
+  scenebench::TemporarySettings settings("bench_dungeon_run");
+  std::unique_ptr<eng::Window> window = scenebench::openWindow("bench_dungeon_run");  // outlives the engines
+  gWindow = window.get();
   if (gWindow) benchmark::RegisterBenchmark("DungeonRun/Frame", frameBench)->Unit(benchmark::kMillisecond)->UseRealTime();
   benchmark::RegisterBenchmark("DungeonRun/GenerateToPlayable", generateBench)
       ->Unit(benchmark::kMillisecond)
@@ -153,7 +137,5 @@ int main(int argc, char** argv) {
       ->Iterations(20);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  eng::closeSettings();
-  std::filesystem::remove_all(data);
   return 0;
 }

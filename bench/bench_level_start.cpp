@@ -31,22 +31,12 @@
 #include "engine/ui/UiSystem.h"
 #include "frontend/MainMenuController.h"
 #include "generation/LevelManager.h"
+#include "SceneFrameBench.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double kPrescribedMs = 2000;  // the menu's fade and the loading scene's fade, one second each
-
-std::filesystem::path dataDir() {
-  static const std::filesystem::path dir = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bench-level-start-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (!::mkdtemp(buf.data())) std::abort();
-    return std::filesystem::path(buf.data());
-  }();
-  return dir;
-}
 
 struct Game {
   eng::Engine engine;
@@ -128,12 +118,9 @@ BENCHMARK(BM_LevelButtonToFirstFrame_60Hz)->UseManualTime()->Unit(benchmark::kMi
 }  // namespace
 
 int main(int argc, char** argv) {
-  eng::openSettings(dataDir());
+  scenebench::TemporarySettings settings("bench_level_start");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  eng::closeSettings();
-  std::error_code ec;
-  std::filesystem::remove_all(dataDir(), ec);
   return 0;
 }
