@@ -32,8 +32,8 @@ bool Transform::leaveParent() {
   return first;
 }
 
-// A child that left and came back was put in again after this ran (see
-// setParent), so every entry whose transform has another parent is gone.
+// Only destroyed children leave (and setParent refuses them), so every
+// entry whose transform has another parent is one of theirs.
 void Transform::dropLeftChildren() const {
   std::erase_if(branch_->children, [this](const Transform* c) { return c->parent_ != this; });
   branch_->left = 0;
@@ -126,6 +126,12 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
               "', which is itself or one of its children; the parent is unchanged");
       return;
     }
+  // A destroyed object has left the scene and is freed at the next
+  // compaction: an entry for it in a live parent's list would outlive it.
+  if (owner_->destroyed_) {
+    logLine("The destroyed object '" + owner_->name() + "' cannot be given a parent; it stays where it was");
+    return;
+  }
   if (parent && parent->owner_->destroyed_) {
     logLine("'" + owner_->name() + "' cannot be put under the destroyed object '" + parent->owner_->name() +
             "'; the parent is unchanged");
@@ -147,8 +153,6 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     // Default-initialised: its members set themselves, and value-initialising
     // would first clear the whole block.
     if (!parent_->branch_) parent_->branch_.reset(new Branch);
-    // A child that left may come back: its old entry goes first.
-    if (parent_->branch_->left) parent_->dropLeftChildren();
     parent_->branch_->children.push_back(this);
   }
   moved();

@@ -7,7 +7,9 @@
 namespace coretest {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 struct Plain : eng::Component {};
 
@@ -122,6 +124,23 @@ TEST_F(CoreTest, ChildrenDestroyedTogetherLeaveTheRestInOrder) {
   engine.createObject("G", &parent.transform());
   EXPECT_THAT(names(), ElementsAre("A", "E", "G"));
   EXPECT_EQ(engine.objectCount(), 4u);
+}
+
+// A child destroyed earlier in the frame cannot be put back under a parent
+// from a later callback: its entry would outlive it in the parent's list.
+TEST_F(CoreTest, ADestroyedChildCannotBeGivenAParentAgain) {
+  eng::SceneObject& parent = engine.createObject("Parent");
+  engine.createObject("A", &parent.transform());
+  eng::SceneObject& b = engine.createObject("B", &parent.transform());
+  Recorder& c = addRecorder("C", &parent.transform());
+  engine.runFrames(1);
+  c.onDestroyed = [&](Recorder&) { b.transform().setParent(&parent.transform(), false); };
+  eng::destroy(&b);
+  eng::destroy(&c.sceneObject());
+  engine.runFrames(1);
+  ASSERT_EQ(parent.transform().childCount(), 1);
+  EXPECT_EQ(parent.transform().child(0)->sceneObject().name(), "A");
+  EXPECT_THAT(log.lines(), Contains(HasSubstr("The destroyed object 'B' cannot be given a parent")));
 }
 
 TEST_F(CoreTest, DestructionRequestedInOnDestroyIsDoneInTheSameFrame) {
