@@ -120,18 +120,29 @@ void BM_BareObjects(benchmark::State& state) {
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The templates of the pass's copies, in spawn order.
+std::vector<const eng::TemplateLibrary::Template*> passTemplates() {
+  std::vector<const eng::TemplateLibrary::Template*> copies;
+  for (const std::string& name : passSize().templates) copies.push_back(eng::templates().find(name));
+  return copies;
+}
+
+// Copies every template under `parent`, keeping each copy's local placement.
+void copyUnder(const std::vector<const eng::TemplateLibrary::Template*>& copies, eng::SceneObject& parent) {
+  for (const eng::TemplateLibrary::Template* t : copies)
+    eng::templates().instantiate(*t)->transform().setParent(&parent.transform(), false);
+}
+
 void BM_TemplateCopies(benchmark::State& state) {
   dungeon::LevelRun run;
   layOut(run);
   eng::Engine& engine = run.engine();
-  std::vector<const eng::TemplateLibrary::Template*> copies;
-  for (const std::string& name : passSize().templates) copies.push_back(eng::templates().find(name));
+  const std::vector<const eng::TemplateLibrary::Template*> copies = passTemplates();
   for (auto _ : state) {
     state.PauseTiming();
     eng::SceneObject& parent = engine.createObject("Copies Parent");
     state.ResumeTiming();
-    for (const eng::TemplateLibrary::Template* t : copies)
-      eng::templates().instantiate(*t)->transform().setParent(&parent.transform(), false);
+    copyUnder(copies, parent);
     state.PauseTiming();
     engine.destroy(&parent);
     engine.runFrames(1);
@@ -147,13 +158,11 @@ void BM_ClearCopies(benchmark::State& state) {
   dungeon::LevelRun run;
   layOut(run);
   eng::Engine& engine = run.engine();
-  std::vector<const eng::TemplateLibrary::Template*> copies;
-  for (const std::string& name : passSize().templates) copies.push_back(eng::templates().find(name));
+  const std::vector<const eng::TemplateLibrary::Template*> copies = passTemplates();
   eng::SceneObject& parent = engine.createObject("Copies Parent");
   for (auto _ : state) {
     state.PauseTiming();
-    for (const eng::TemplateLibrary::Template* t : copies)
-      eng::templates().instantiate(*t)->transform().setParent(&parent.transform(), false);
+    copyUnder(copies, parent);
     state.ResumeTiming();
     const auto& children = parent.transform().children();
     for (std::size_t i = children.size(); i-- > 0;) engine.destroy(&children[i]->sceneObject());

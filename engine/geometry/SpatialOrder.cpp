@@ -79,12 +79,6 @@ std::uint64_t mix(std::uint64_t z) {
 
 }  // namespace
 
-std::vector<std::uint32_t> brioOrder(std::span<const GridPoint> points) {
-  BrioOrder order;
-  const std::span<const std::uint32_t> result = order(points);
-  return {result.begin(), result.end()};
-}
-
 void BrioOrder::release(std::size_t points) {
   if (keys_.capacity() > points || scratch_.capacity() > points || order_.capacity() > points) {
     *this = BrioOrder();

@@ -15,11 +15,9 @@
 
 namespace eng::detail {
 
-// A permutation of [0, points.size()): the order in which to insert them.
-std::vector<std::uint32_t> brioOrder(std::span<const GridPoint> points);
-
-// brioOrder with its buffers kept between calls, so that ordering a few
-// points allocates nothing once the buffers have grown.
+// The order in which to insert points (a permutation of [0, points.size())),
+// with its buffers kept between calls, so that ordering a few points
+// allocates nothing once the buffers have grown.
 class BrioOrder {
  public:
   // The order of `points`, valid until the next call or release().
