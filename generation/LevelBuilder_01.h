@@ -94,6 +94,10 @@ class LevelBuilder_01 : public LBuilder {
   void CreateDelauneyTriangulation();
   void SortEdges();
   void CreateExtendedMinimumSpanningTree();
+  // The tree on sorted lists, for edge lists too large for bit sets.
+  void growTreeOnLists();
+  // Adds the share of loop candidates asked for to the tree, drawn at random.
+  void addLoopEdges();
   void CreateHallwaysAndConnectRooms();
   // The segment's marker collider, or nullptr when markerObjects is off.
   eng::BoxCollider2D* CreateHallways(float aX, float aY, float bX, float bY);

@@ -1,6 +1,7 @@
 // The room graph: Delaunay triangulation of the main-room midpoints, a
 // spanning tree grown from a random main room, and extra loop edges.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -164,9 +165,107 @@ void LevelBuilder_01::SortEdges() {
   edges.swap(sorted);
 }
 
+namespace {
+// The spanning tree on bit sets, for up to 64 edges between rooms whose ids
+// are below 64 and whose lengths are plain (no sign, no NaN); false, with
+// nothing changed, for any other list.
+//
+// The list that the tree takes its edges from is, at every step, the front
+// (edges with an end in the tree) followed by the rest (edges with none).
+// A stable re-sort keeps equal lengths in the order they stood in, and edges
+// join the front after those already there, so the front is ordered by
+// length, then by the step at which the edge joined it (the first front at
+// step 0), then by its position in the triangulation's list; the rest by
+// length, then position. That order is the order of the key (length bits,
+// step, position): the tree edge is the front's smallest key, the front's
+// edges that now have both ends in the tree become loop candidates from the
+// largest key down (the list is scanned from its back), and the rest's
+// edges at the room the tree edge brings in join the front. No list is
+// sorted, merged or moved.
+bool growTreeOnBits(std::vector<Room>& rooms, std::vector<EdgeNode>& edges, std::vector<EdgeNode>& tree,
+                    std::vector<EdgeNode>& candidates) {
+  constexpr std::size_t kMax = 64;
+  constexpr int kPositionBits = 6, kStepBits = 7;  // a position below 64, a step of at most 64
+  const std::size_t n = edges.size();
+  if (n > kMax || rooms.size() > kMax) return false;
+  std::uint64_t key[kMax], ends[kMax], edgesAt[kMax] = {};
+  std::uint64_t inTree = 0;
+  for (std::size_t r = 0; r < rooms.size(); ++r) inTree |= std::uint64_t(rooms[r].connected) << r;
+  std::uint64_t front = 0;
+  bool fits = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    const EdgeNode& e = edges[i];
+    const auto a = static_cast<std::uint32_t>(e.vertexA), b = static_cast<std::uint32_t>(e.vertexB);
+    std::uint32_t bits;
+    std::memcpy(&bits, &e.length, 4);
+    fits &= (a < rooms.size()) & (b < rooms.size()) & (bits <= 0x7f800000u);
+    key[i] = (std::uint64_t(bits) << (kStepBits + kPositionBits)) | i;
+    ends[i] = (std::uint64_t(1) << (a % kMax)) | (std::uint64_t(1) << (b % kMax));
+    edgesAt[a % kMax] |= std::uint64_t(1) << i;
+    edgesAt[b % kMax] |= std::uint64_t(1) << i;
+    front |= std::uint64_t((ends[i] & inTree) != 0) << i;
+  }
+  if (!fits) return false;
+  std::uint64_t rest = (n == kMax ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1) & ~front;
+  candidates.clear();
+  auto smallest = [&](std::uint64_t set) {
+    std::uint64_t best = ~std::uint64_t(0);
+    for (; set; set &= set - 1) best = std::min(best, key[std::countr_zero(set)]);
+    return static_cast<std::size_t>(best & (kMax - 1));
+  };
+  auto largest = [&](std::uint64_t set) {
+    std::uint64_t best = 0;
+    for (; set; set &= set - 1) best = std::max(best, key[std::countr_zero(set)]);
+    return static_cast<std::size_t>(best & (kMax - 1));
+  };
+  for (std::uint64_t step = 1; front; ++step) {
+    const std::size_t t = smallest(front);
+    tree.push_back(edges[t]);
+    rooms[static_cast<std::size_t>(edges[t].vertexA)].SetConnected();
+    rooms[static_cast<std::size_t>(edges[t].vertexB)].SetConnected();
+    const std::uint64_t newcomers = ends[t] & ~inTree;
+    inTree |= ends[t];
+    front &= ~(std::uint64_t(1) << t);
+    std::uint64_t leaving = 0;
+    for (std::uint64_t set = front; set; set &= set - 1) {
+      const int k = std::countr_zero(set);
+      leaving |= std::uint64_t((ends[k] & ~inTree) == 0) << k;
+    }
+    front &= ~leaving;
+    while (leaving) {
+      const std::size_t k = largest(leaving);
+      candidates.push_back(edges[k]);
+      leaving &= ~(std::uint64_t(1) << k);
+    }
+    std::uint64_t joined = 0;
+    for (std::uint64_t set = newcomers; set; set &= set - 1) joined |= edgesAt[std::countr_zero(set)];
+    joined &= rest;
+    rest &= ~joined;
+    front |= joined;
+    for (std::uint64_t set = joined; set; set &= set - 1) key[std::countr_zero(set)] |= step << kPositionBits;
+  }
+  // What is left in the list (only where the graph falls apart): the rest,
+  // in key order.
+  std::uint64_t order[kMax];
+  std::size_t left = 0;
+  for (std::uint64_t set = rest; set; set &= set - 1) order[left++] = key[std::countr_zero(set)];
+  std::sort(order, order + left);
+  EdgeNode kept[kMax];
+  for (std::size_t i = 0; i < left; ++i) kept[i] = edges[order[i] & (kMax - 1)];
+  edges.assign(kept, kept + left);
+  return true;
+}
+}  // namespace
+
 void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
-  auto connected = [&](int v) { return roomAt(v).connected; };
   roomAt(randomMainRoom()).SetConnected();
+  std::vector<EdgeNode>& candidates = treeBuffers_.candidates;
+  if (!growTreeOnBits(roomList, edges, minimumSpanningTree, candidates)) growTreeOnLists();
+  addLoopEdges();
+}
+
+void LevelBuilder_01::growTreeOnLists() {
+  auto connected = [&](int v) { return roomAt(v).connected; };
   SortEdges();
 
   // The sorted list is kept as its two groups: the front (edges with an end
@@ -253,7 +352,10 @@ void LevelBuilder_01::CreateExtendedMinimumSpanningTree() {
   std::copy(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(nRest),
             edges.begin() + static_cast<std::ptrdiff_t>(nFront));
   candidates.resize(loops);
+}
 
+void LevelBuilder_01::addLoopEdges() {
+  std::vector<EdgeNode>& candidates = treeBuffers_.candidates;
   const int extra = static_cast<int>(
       std::ceil(manager().percentageCyclical / 100.0f * static_cast<float>(candidates.size())));
   for (int k = 0; k < extra && !candidates.empty(); ++k) {

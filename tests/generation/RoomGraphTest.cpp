@@ -143,3 +143,49 @@ TEST_F(GraphFixture, IncrementalResortEqualsFullResortEveryStep) {
     }
   }
 }
+
+TEST_F(GraphFixture, TreeOnTiedLengthsAndSplitGraphsEqualsFullResort) {
+  // Lattices give many edges of equal length, whose order decides the tree;
+  // hand-made lists cover a graph in two parts (edges left over) and lists
+  // too long for the bit sets. Each against the literal tree, from several
+  // start rooms and loop draws.
+  struct Case {
+    const char* name;
+    int columns, rows, spacing;
+    std::vector<std::pair<int, int>> handEdges;  // empty: the triangulation's
+  } cases[] = {
+      {"3 x 3 lattice", 3, 3, 10, {}},
+      {"5 x 4 lattice", 5, 4, 7, {}},
+      {"8 x 8 lattice", 8, 8, 6, {}},
+      {"two parts", 3, 2, 10, {{0, 1}, {1, 2}, {0, 2}, {3, 4}, {4, 5}}},
+      {"a part on its own", 2, 2, 10, {{0, 1}, {2, 3}}},
+      {"parts of several edges", 4, 2, 10, {{4, 5}, {0, 1}, {5, 6}, {1, 2}, {6, 7}, {4, 7}, {0, 3}, {2, 3}, {4, 6}}},
+  };
+  manager->percentageCyclical = 50;
+  for (const Case& c : cases)
+    for (int seed = 0; seed < 12; ++seed) {
+      std::vector<Room> rooms;
+      for (int i = 0; i < c.columns * c.rows; ++i)
+        rooms.emplace_back(i, Coord{(i % c.columns) * c.spacing, (i / c.columns) * c.spacing}, 4, 4, false);
+      setMainRooms(rooms);
+      if (c.handEdges.empty()) {
+        builder->CreateDelauneyTriangulation();
+      } else {
+        for (auto [a, b] : c.handEdges)
+          builder->edges.emplace_back(a, b, (rooms[std::size_t(a)].GetMidPoint() - rooms[std::size_t(b)].GetMidPoint()).sqrLength());
+      }
+      const auto edges = builder->edges;
+      eng::random().setSeed(seed);
+      builder->CreateExtendedMinimumSpanningTree();
+      eng::random().setSeed(seed);
+      std::vector<EdgeNode> left;
+      const auto expected = literalTree(rooms, edges, builder->mainRoomIDs, manager->percentageCyclical, left);
+      auto pairs = [](const std::vector<EdgeNode>& es) {
+        std::vector<std::pair<int, int>> out;
+        for (const EdgeNode& e : es) out.emplace_back(e.vertexA, e.vertexB);
+        return out;
+      };
+      EXPECT_EQ(pairs(builder->minimumSpanningTree), pairs(expected)) << c.name << ", seed " << seed;
+      EXPECT_EQ(pairs(builder->edges), pairs(left)) << c.name << ", seed " << seed;
+    }
+}
