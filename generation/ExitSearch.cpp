@@ -1,5 +1,6 @@
-// The exit search: distances from the entrance over the passable cells, and
-// the exit in the first connected room (by index) that they reach.
+// The exit search: the exit in the first connected room (by index) that the
+// entrance reaches, found with the distances from the entrance over the
+// passable cells or, without them, by a flood that only decides reaching.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -9,11 +10,50 @@
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
 
+void LevelBuilder_01::resetSearchGrids() {
+  LevelManager& lm = manager();
+  if (exitDistances) {
+    dijkstraVisitedTiles.assign(lm.xSize, lm.ySize, false);
+    dijkstraDistances.assign(lm.xSize, lm.ySize, DMAX);
+  } else {
+    dijkstraVisitedTiles = Grid<bool>();
+    dijkstraDistances = Grid<int>();
+  }
+}
+
+const std::vector<Coord>& LevelBuilder_01::exitCandidates() {
+  // The rooms by index. The hallway stage lists them so already; only a
+  // list set by hand needs the sorted copy.
+  std::vector<int>& order = searchBuffers_.order;
+  const std::vector<int>* rooms = &connectedRooms;
+  if (!std::is_sorted(connectedRooms.begin(), connectedRooms.end())) {
+    order = connectedRooms;
+    std::sort(order.begin(), order.end());
+    rooms = &order;
+  }
+  std::vector<Coord>& out = searchBuffers_.candidates;
+  out.clear();
+  for (int r : *rooms) {
+    if (r == entranceRoomIndex) continue;
+    const Coord c = roomCentre(roomAt(r));
+    // Rooms left overlapping can share their centre with the entrance room;
+    // the exit there would take the place of the entrance.
+    if (c != entranceCoord) out.push_back(c);
+  }
+  return out;
+}
+
 bool LevelBuilder_01::FindExitTile() {
   LevelManager& lm = manager();
+  resetSearchGrids();
+  const std::vector<Coord>& candidates = exitCandidates();
+  if (!exitDistances) {
+    const int first = exitFlood_.firstReached(lm.levelGrid, entranceCoord, candidates);
+    if (first < 0) return false;
+    exitCoord = candidates[static_cast<std::size_t>(first)];
+    return true;
+  }
   const int xs = lm.xSize, ys = lm.ySize;
-  dijkstraVisitedTiles.assign(xs, ys, false);
-  dijkstraDistances.assign(xs, ys, DMAX);
   // Breadth first from the entrance over the cells as stored (x outer, y
   // inner): a step along y is one cell on, a step along x ys cells on.
   const TileType* kind = lm.levelGrid.cells().data();
@@ -50,27 +90,11 @@ bool LevelBuilder_01::FindExitTile() {
     }
     queue.clear();
   }
-
-  // The rooms by index. The hallway stage lists them so already; only a
-  // list set by hand needs the sorted copy.
-  std::vector<int> sortedCopy;
-  const std::vector<int>* order = &connectedRooms;
-  if (!std::is_sorted(connectedRooms.begin(), connectedRooms.end())) {
-    sortedCopy = connectedRooms;
-    std::sort(sortedCopy.begin(), sortedCopy.end());
-    order = &sortedCopy;
-  }
-  for (int r : *order) {
-    if (r == entranceRoomIndex) continue;
-    const Coord c = roomCentre(roomAt(r));
-    // Rooms left overlapping can share their centre with the entrance room;
-    // the exit there would take the place of the entrance.
-    if (c == entranceCoord) continue;
-    if (dijkstraDistances(c.x, c.y) < DMAX) {
+  for (const Coord c : candidates)
+    if (dijkstraDistances.inside(c.x, c.y) && dijkstraDistances(c.x, c.y) < DMAX) {
       exitCoord = c;
       return true;
     }
-  }
   return false;
 }
 
@@ -84,19 +108,15 @@ void LevelBuilder_01::searchByColumns() {
   // them afterwards.
   LevelManager& lm = manager();
   const int xs = lm.xSize, ys = lm.ySize;
-  const TileType* kind = lm.levelGrid.data();
   int* distance = dijkstraDistances.data();
   unsigned char* visited = dijkstraVisitedTiles.data();
   std::vector<std::uint64_t>& passable = searchBuffers_.passable;
   std::vector<std::uint64_t>& seen = searchBuffers_.seen;
   std::vector<std::uint64_t>& ring = searchBuffers_.ring;
   std::vector<std::uint64_t>& next = searchBuffers_.next;
-  const std::uint64_t column = ys >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << ys) - 1;
-  constexpr generation::KindSet blocked = generation::kinds({TileType::Empty, TileType::PermanentObstacle, TileType::Wall});
   passable.resize(static_cast<std::size_t>(xs));
   for (int x = 0; x < xs; ++x)
-    passable[static_cast<std::size_t>(x)] =
-        ~generation::kindBits<blocked>(kind + static_cast<std::size_t>(x) * ys, ys, (xs - x) * ys) & column;
+    passable[static_cast<std::size_t>(x)] = generation::passableBits(lm.levelGrid.data(), xs, ys, x, 0, ys);
   seen.assign(static_cast<std::size_t>(xs), 0);
   ring.assign(static_cast<std::size_t>(xs) + 1, 0);  // ring[xs]: an empty column beyond the last
   next.assign(static_cast<std::size_t>(xs), 0);

@@ -29,8 +29,7 @@ void LevelBuilder_01::MarkLevelLayout() {
   // The exit search starts by filling its grids; they are filled here only
   // when it does not run.
   if (failure_) {
-    dijkstraVisitedTiles.assign(lm.xSize, lm.ySize, false);
-    dijkstraDistances.assign(lm.xSize, lm.ySize, DMAX);
+    resetSearchGrids();
   } else {
     foundExit = FindExitTile();
     if (foundExit)

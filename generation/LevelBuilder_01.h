@@ -13,6 +13,7 @@
 
 #include "engine/geometry/Delaunay.h"
 #include "engine/math/Vec.h"
+#include "generation/ColumnFlood.h"
 #include "generation/Coord.h"
 #include "generation/CyclicQueue.h"
 #include "generation/EdgeNode.h"
@@ -74,6 +75,13 @@ class LevelBuilder_01 : public LBuilder {
   // nothing looks at the scene during an attempt (a level only listed);
   // roomColliders and hallwayColliders then stay empty.
   bool markerObjects = true;
+
+  // Off, the exit search only decides which rooms the entrance reaches, by a
+  // flood that stops as soon as the exit is known: the same exit, but
+  // dijkstraDistances and dijkstraVisitedTiles are left empty (0 x 0), so
+  // that nothing reads distances of an earlier level by mistake. For runs
+  // in which nothing reads them (a level only listed).
+  bool exitDistances = true;
 
   LevelBuilder_01();
   ~LevelBuilder_01() override;
@@ -155,12 +163,20 @@ class LevelBuilder_01 : public LBuilder {
   void markRoomGrid();
   // searchByColumns' rings on a grid of at most 64 columns.
   void ringsOverActiveColumns();
+  // The distance and visited grids sized to the level and unreached
+  // everywhere, or both empty when exitDistances is off.
+  void resetSearchGrids();
+  // The centres the exit may take, in the order the search tries them.
+  const std::vector<Coord>& exitCandidates();
   Coord roomCentre(const Room& r) const;
 
   std::vector<Coord> fillQueue_;  // reused by MapIsFullyAccessible
   struct SearchBuffers {
     std::vector<std::uint64_t> passable, seen, ring, next;
-  } searchBuffers_;               // reused by searchByColumns
+    std::vector<int> order;
+    std::vector<Coord> candidates;
+  } searchBuffers_;               // reused by the exit search
+  generation::ColumnFlood exitFlood_;
   struct GraphBuffers {
     std::vector<eng::DPoint> input;
     std::vector<eng::Vec3> midpoints;

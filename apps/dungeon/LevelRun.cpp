@@ -6,8 +6,6 @@
 namespace dungeon {
 namespace {
 constexpr const char* kStartCall = "dungeon: start the generation";
-// Search grids of up to this many cells keep their storage for the next level.
-constexpr std::size_t kKeptSearchCells = std::size_t(1) << 16;
 }  // namespace
 
 GenerationSettings::GenerationSettings() {
@@ -79,19 +77,6 @@ LevelRun::LevelRun() {
 
 LevelRun::~LevelRun() { LevelManager::instance.reset(); }
 
-// Nothing that lists a level reads the exit search's distances and visited
-// flags (nor its queue), which take five bytes a cell for as long as the level lives: on a
-// level of thousands of rooms a quarter of the peak through its dressing.
-// Small grids stay, so that a run over many seeds reuses their storage.
-void LevelRun::releaseLargeSearchGrids() {
-  const auto cells = static_cast<std::size_t>(builder_->dijkstraDistances.xSize()) *
-                     static_cast<std::size_t>(builder_->dijkstraDistances.ySize());
-  if (cells <= kKeptSearchCells) return;
-  builder_->dijkstraDistances = Grid<int>();
-  builder_->dijkstraVisitedTiles = Grid<bool>();
-  std::vector<Coord>().swap(builder_->tilesToVisit);
-}
-
 RunResult LevelRun::generate(const GenerationSettings& settings, std::int32_t seed, int maxAttempts) {
   RunResult r;
   r.seed = seed;
@@ -107,7 +92,6 @@ RunResult LevelRun::generate(const GenerationSettings& settings, std::int32_t se
   int layoutListener = manager_->onLevelLayoutComplete.addListener([&] {
     laidOut = true;
     generationLines_ = log_.lines().size();
-    if (listingOnly_) releaseLargeSearchGrids();
   });
   int dressListener = manager_->onLevelGenerationComplete.addListener([&] { dressed = true; });
   const auto start = std::chrono::steady_clock::now();

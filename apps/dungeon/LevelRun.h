@@ -64,14 +64,15 @@ class LevelRun {
   // rooms then takes a fraction of the memory. The records are the same.
   // Off (the default) for anything that reads the copies themselves, such as
   // a navigation mesh built from their colliders.
-  // A listed level also lets go of the exit search's grids once laid out
-  // when they are large (see releaseLargeSearchGrids), and its layout makes
-  // no room and hallway marker objects, which only a scene's own scripts
-  // could look at (LevelBuilder_01::markerObjects).
+  // A listed level's layout also makes no room and hallway marker objects,
+  // which only a scene's own scripts could look at
+  // (LevelBuilder_01::markerObjects), and finds its exit without the exit
+  // search's distances and visited flags, whose grids then stay empty
+  // (LevelBuilder_01::exitDistances).
   void setListingOnly(bool on) {
-    listingOnly_ = on;
     recorder_.setRootOnlyCopies(on);
     builder_->markerObjects = !on;
+    builder_->exitDistances = !on;
   }
 
   // Generates one level; stops after maxAttempts failed attempts.
@@ -96,8 +97,6 @@ class LevelRun {
   LevelManager* manager_ = nullptr;
   LevelBuilder_01* builder_ = nullptr;
   std::shared_ptr<const LevelTheme> theme_;
-  bool listingOnly_ = false;
-  void releaseLargeSearchGrids();
   dressing::SpawnRecorder recorder_;
 };
 

@@ -187,8 +187,7 @@ TEST(DressedLevels, AListedOnlyLevelListsTheSameAsAWholeOne) {
     bool is2D;
     int rooms;
   };
-  // 200 rooms make a level of over 65536 cells, whose exit-search grids a
-  // listed level lets go of after its layout.
+  // 200 rooms make a level of over 65536 cells, columns over a word long.
   for (const Case& c : {Case{"greybox_3d", 3, false, 20}, Case{"greybox_2d", 7, true, 20},
                         Case{"greybox_3d", 1, false, 200}}) {
     SCOPED_TRACE(c.theme);
@@ -211,8 +210,9 @@ TEST(DressedLevels, AListedOnlyLevelListsTheSameAsAWholeOne) {
       json[listingOnly] = out.str();
       objects[listingOnly] = run.engine().objectCount();
       const bool large = run.manager().xSize * run.manager().ySize > (1 << 16);
-      EXPECT_EQ(run.builder().dijkstraDistances.empty(), listingOnly == 1 && large);
-      EXPECT_EQ(run.builder().dijkstraVisitedTiles.empty(), listingOnly == 1 && large);
+      // A listed level's exit search keeps no distances.
+      EXPECT_EQ(run.builder().dijkstraDistances.empty(), listingOnly == 1);
+      EXPECT_EQ(run.builder().dijkstraVisitedTiles.empty(), listingOnly == 1);
       EXPECT_EQ(large, c.rooms == 200);
       const eng::Transform& level = run.manager().transform();
       eng::MeshRenderer::registry().forEach([&](eng::MeshRenderer& r) {

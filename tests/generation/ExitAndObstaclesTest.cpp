@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LevelFixture.h"
+#include "generation/ColumnFlood.h"
 #include "generation/Utility.h"
 
 namespace {
@@ -139,51 +140,64 @@ void paint(LevelManager& lm, const std::vector<std::string>& rows) {
 }
 }  // namespace
 
+// With the distances and without them (the flood that only decides
+// reaching): the same exits.
 TEST_F(ObstacleFixture, ExitIsTheLowestReachableOtherRoom) {
-  //            0         1         2
-  //            0123456789012345678901234
-  paint(*manager, {".........................",
-                   ".SSS.......MMM.HHHHH.SSS.",
-                   ".SSS.......MEMHH...HHSSS.",
-                   ".SSS.......MMM.......SSS.",
-                   "........................."});
-  // Room 0 (left) is cut off; room 2 (right) is far but reachable; room 1 holds the entrance.
-  builder->roomList = {Room(0, {1, 1}, 3, 3, false), Room(1, {11, 1}, 3, 3, false), Room(2, {21, 1}, 3, 3, false)};
-  builder->connectedRooms = {0, 1, 2};
-  builder->levelMinX = builder->levelMinY = 0;
-  builder->entranceRoomIndex = 1;
-  builder->entranceCoord = {12, 2};
-  EXPECT_TRUE(builder->FindExitTile());
-  EXPECT_EQ(builder->exitCoord, Coord(22, 2));
-  EXPECT_EQ(builder->dijkstraDistances(12, 2), 0);
-  EXPECT_EQ(builder->dijkstraDistances(22, 2), 12);
-  EXPECT_EQ(builder->dijkstraDistances(2, 2), LevelBuilder_01::DMAX);
+  for (const bool distances : {true, false}) {
+    SCOPED_TRACE(distances ? "with distances" : "without distances");
+    builder->exitDistances = distances;
+    //            0         1         2
+    //            0123456789012345678901234
+    paint(*manager, {".........................",
+                     ".SSS.......MMM.HHHHH.SSS.",
+                     ".SSS.......MEMHH...HHSSS.",
+                     ".SSS.......MMM.......SSS.",
+                     "........................."});
+    // Room 0 (left) is cut off; room 2 (right) is far but reachable; room 1 holds the entrance.
+    builder->roomList = {Room(0, {1, 1}, 3, 3, false), Room(1, {11, 1}, 3, 3, false), Room(2, {21, 1}, 3, 3, false)};
+    builder->connectedRooms = {0, 1, 2};
+    builder->levelMinX = builder->levelMinY = 0;
+    builder->entranceRoomIndex = 1;
+    builder->entranceCoord = {12, 2};
+    builder->exitCoord = {-1, -1};
+    EXPECT_TRUE(builder->FindExitTile());
+    EXPECT_EQ(builder->exitCoord, Coord(22, 2));
+    if (distances) {
+      EXPECT_EQ(builder->dijkstraDistances(12, 2), 0);
+      EXPECT_EQ(builder->dijkstraDistances(22, 2), 12);
+      EXPECT_EQ(builder->dijkstraDistances(2, 2), LevelBuilder_01::DMAX);
+    } else {
+      EXPECT_TRUE(builder->dijkstraDistances.empty());
+      EXPECT_TRUE(builder->dijkstraVisitedTiles.empty());
+    }
 
-  // Join room 0 as well: it now wins, being the lowest index, though nearer rooms exist.
-  manager->levelGrid(4, 2) = TileType::Hallway;
-  for (int x = 5; x < 11; ++x) manager->levelGrid(x, 2) = TileType::Hallway;
-  EXPECT_TRUE(builder->FindExitTile());
-  EXPECT_EQ(builder->exitCoord, Coord(2, 2));
+    // Join room 0 as well: it now wins, being the lowest index, though nearer rooms exist.
+    manager->levelGrid(4, 2) = TileType::Hallway;
+    for (int x = 5; x < 11; ++x) manager->levelGrid(x, 2) = TileType::Hallway;
+    EXPECT_TRUE(builder->FindExitTile());
+    EXPECT_EQ(builder->exitCoord, Coord(2, 2));
 
-  // A room left on top of the entrance room, sharing its centre, cannot
-  // take the exit: the next reachable room does.
-  builder->roomList[0] = Room(0, {11, 1}, 3, 3, false);
-  EXPECT_TRUE(builder->FindExitTile());
-  EXPECT_EQ(builder->exitCoord, Coord(22, 2));
+    // A room left on top of the entrance room, sharing its centre, cannot
+    // take the exit: the next reachable room does.
+    builder->roomList[0] = Room(0, {11, 1}, 3, 3, false);
+    EXPECT_TRUE(builder->FindExitTile());
+    EXPECT_EQ(builder->exitCoord, Coord(22, 2));
 
-  // Nothing else reachable: no exit, the old coordinate stays.
-  paint(*manager, {".....", ".MEM.", "....."});
-  builder->roomList = {Room(0, {1, 1}, 1, 3, false)};
-  builder->connectedRooms = {0};
-  builder->entranceRoomIndex = 0;
-  builder->entranceCoord = {2, 1};
-  EXPECT_FALSE(builder->FindExitTile());
-  EXPECT_EQ(builder->exitCoord, Coord(22, 2));
+    // Nothing else reachable: no exit, the old coordinate stays.
+    paint(*manager, {".....", ".MEM.", "....."});
+    builder->roomList = {Room(0, {1, 1}, 1, 3, false)};
+    builder->connectedRooms = {0};
+    builder->entranceRoomIndex = 0;
+    builder->entranceCoord = {2, 1};
+    EXPECT_FALSE(builder->FindExitTile());
+    EXPECT_EQ(builder->exitCoord, Coord(22, 2));
+  }
 }
 
 // The search's distances against a plain breadth-first search, on grids of
 // random floor with walls and obstacles, columns of up to a word and longer,
-// up to 64 columns and more.
+// up to 64 columns and more; and the flood without distances against the
+// same search, on lists of target cells (some outside the grid).
 TEST_F(ObstacleFixture, ExitSearchDistancesAreBreadthFirst) {
   const TileType kinds[] = {TileType::Empty,  TileType::Empty,         TileType::MainRoom,
                             TileType::Hallway, TileType::Wall,         TileType::PermanentObstacle,
@@ -195,7 +209,8 @@ TEST_F(ObstacleFixture, ExitSearchDistancesAreBreadthFirst) {
       manager->ySize = H;
       manager->levelGrid = Grid<TileType>(W, H, TileType::Empty);
       for (int x = 0; x < W; ++x)
-        for (int y = 0; y < H; ++y) manager->levelGrid(x, y) = kinds[rng.range(0, 9)];
+        // Odd rounds without the empty kinds: more open cells, larger regions.
+        for (int y = 0; y < H; ++y) manager->levelGrid(x, y) = kinds[rng.range(round % 2 == 0 ? 0 : 2, 9)];
       builder->entranceCoord = {rng.range(0, W), rng.range(0, H)};
       builder->connectedRooms.clear();
       builder->FindExitTile();
@@ -220,7 +235,45 @@ TEST_F(ObstacleFixture, ExitSearchDistancesAreBreadthFirst) {
           ASSERT_EQ(builder->dijkstraDistances(x, y), want(x, y)) << W << "x" << H << " round " << round << " at " << x << ", " << y;
           ASSERT_EQ(bool(builder->dijkstraVisitedTiles(x, y)), want(x, y) != LevelBuilder_01::DMAX);
         }
+      generation::ColumnFlood flood;
+      for (int list = 0; list < 8; ++list) {
+        std::vector<Coord> targets;
+        for (int i = rng.range(0, 6); i >= 0; --i) targets.push_back({rng.range(-1, W + 1), rng.range(-1, H + 1)});
+        int first = -1;
+        for (std::size_t i = 0; i < targets.size() && first < 0; ++i)
+          if (want.inside(targets[i].x, targets[i].y) && want(targets[i].x, targets[i].y) != LevelBuilder_01::DMAX)
+            first = static_cast<int>(i);
+        ASSERT_EQ(flood.firstReached(manager->levelGrid, builder->entranceCoord, targets), first)
+            << W << "x" << H << " round " << round << " list " << list;
+      }
     }
+  }
+}
+
+// Long straight runs, where the flood must carry a whole run at once: along
+// a column within a word and across words (up and down), and along a row
+// across the words of columns still to be grown; a blocked cell stops it.
+TEST(ColumnFlood, FillsLongRunsEndToEnd) {
+  struct Case {
+    int W, H;
+    Coord start, target;
+    Coord blocked;  // (-1, -1): none
+    bool reached;
+  };
+  const Case cases[] = {
+      {1, 64, {0, 63}, {0, 0}, {-1, -1}, true},     {1, 64, {0, 0}, {0, 63}, {-1, -1}, true},
+      {1, 130, {0, 129}, {0, 0}, {-1, -1}, true},   {1, 130, {0, 0}, {0, 129}, {-1, -1}, true},
+      {2, 130, {1, 70}, {0, 2}, {-1, -1}, true},    {1, 130, {0, 129}, {0, 0}, {0, 64}, false},
+      {130, 1, {129, 0}, {0, 0}, {-1, -1}, true},   {130, 1, {0, 0}, {129, 0}, {-1, -1}, true},
+      {130, 1, {129, 0}, {0, 0}, {63, 0}, false},
+  };
+  generation::ColumnFlood flood;
+  for (const Case& c : cases) {
+    Grid<TileType> level(c.W, c.H, TileType::Hallway);
+    if (c.blocked.x >= 0) level(c.blocked.x, c.blocked.y) = TileType::Wall;
+    const std::vector<Coord> targets{c.target};
+    EXPECT_EQ(flood.firstReached(level, c.start, targets), c.reached ? 0 : -1)
+        << c.W << "x" << c.H << " from " << c.start.x << ", " << c.start.y << " to " << c.target.x << ", " << c.target.y;
   }
 }
 

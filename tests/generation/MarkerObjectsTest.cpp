@@ -1,6 +1,7 @@
 // The layout with and without its room and hallway marker objects: the same
 // levels, draw for draw, under a builder at the origin or moved, turned and
-// scaled.
+// scaled. And with and without the exit search's distances: the same
+// levels, exit included, the grids of distances and flags left empty.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,6 +51,12 @@ struct Setting {
   float obstaclePct;
   bool protect;
 };
+const Setting kSettings[] = {
+    {20, 4, 8, 25, false},   // defaults
+    {8, 2, 6, 10, false},    // few rooms: failed attempts and retries
+    {50, 3, 10, 60, true},   // wide, crowded with obstacles
+    {200, 4, 8, 25, false},  // separation through the spatial index; columns over a word
+};
 
 class MarkerObjects : public LevelFixture {
  protected:
@@ -81,13 +88,7 @@ class MarkerObjects : public LevelFixture {
 
 TEST_F(MarkerObjects, LevelsAreTheSameWithoutThem) {
   DG_LONG_RUN();
-  const Setting settings[] = {
-      {20, 4, 8, 25, false},   // defaults
-      {8, 2, 6, 10, false},    // few rooms: failed attempts and retries
-      {50, 3, 10, 60, true},   // wide, crowded with obstacles
-      {200, 4, 8, 25, false},  // separation through the spatial index
-  };
-  for (const Setting& s : settings)
+  for (const Setting& s : kSettings)
     for (std::int32_t seed = 0; seed < 40; ++seed) {
       const bool moved = seed % 2 == 1;
       builder->markerObjects = true;
@@ -99,6 +100,23 @@ TEST_F(MarkerObjects, LevelsAreTheSameWithoutThem) {
       ASSERT_TRUE(with == without) << s.rooms << " rooms, seed " << seed << (moved ? ", builder moved" : "");
     }
   placeBuilder(false);
+}
+
+TEST_F(MarkerObjects, LevelsAreTheSameWithoutExitDistances) {
+  DG_LONG_RUN();
+  for (const Setting& s : kSettings)
+    for (std::int32_t seed = 0; seed < 40; ++seed) {
+      builder->exitDistances = true;
+      const Outcome with = run(seed, s);
+      builder->exitDistances = false;
+      Outcome without = run(seed, s);
+      ASSERT_TRUE(without.distances.empty() && without.visited.empty()) << s.rooms << " rooms, seed " << seed;
+      ASSERT_FALSE(with.distances.empty());
+      without.distances = with.distances;
+      without.visited = with.visited;
+      ASSERT_TRUE(with == without) << s.rooms << " rooms, seed " << seed;
+    }
+  builder->exitDistances = true;
 }
 
 TEST_F(MarkerObjects, NoneAreCreatedWhenOff) {

@@ -1,0 +1,108 @@
+#include "generation/ColumnFlood.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace generation {
+namespace {
+
+// The vertical runs of `open` that hold a cell of `seeds` (seeds within
+// open), whole. Upwards by a carry: adding the seeds to the runs clears
+// each run from its lowest seed to its top and carries out above it, so
+// the bits that went from one to zero, with the seeds, are the run from
+// the lowest seed up. Downwards by shifts of doubling length, each step
+// reaching as far again through cells that are open all the way.
+std::uint64_t fillRuns(std::uint64_t seeds, std::uint64_t open) {
+  std::uint64_t f = (open & ~(open + seeds)) | seeds;
+  std::uint64_t through = open;
+  for (int step = 1; step < 64; step *= 2) {
+    f |= through & (f >> step);
+    through &= through >> step;
+  }
+  return f;
+}
+
+}  // namespace
+
+void ColumnFlood::setUp(const Grid<TileType>& level, Coord start) {
+  xs_ = level.xSize();
+  ys_ = level.ySize();
+  words_ = std::max(1, (ys_ + 63) / 64);
+  const std::size_t words = static_cast<std::size_t>(words_);
+  const std::size_t columns = static_cast<std::size_t>(xs_) + 2;
+  passable_.assign(columns * words, 0);
+  reached_.assign(columns * words, 0);
+  pending_.assign((columns + 63) / 64, 0);
+  const TileType* kind = level.data();
+  for (int x = 0; x < xs_; ++x)
+    for (int w = 0; w < words_; ++w)
+      passable_[static_cast<std::size_t>(x + 1) * words + static_cast<std::size_t>(w)] =
+          passableBits(kind, xs_, ys_, x, 64 * w, std::min(64, ys_ - 64 * w));
+  // The start counts as open whatever its kind: the flood leaves it in every direction.
+  const std::size_t at = static_cast<std::size_t>(start.x + 1) * words + static_cast<std::size_t>(start.y >> 6);
+  const std::uint64_t bit = std::uint64_t(1) << (start.y & 63);
+  passable_[at] |= bit;
+  reached_[at] = bit;
+}
+
+int ColumnFlood::firstReached(const Grid<TileType>& level, Coord start, std::span<const Coord> targets) {
+  setUp(level, start);
+  return words_ == 1 ? flood<true>(start, targets) : flood<false>(start, targets);
+}
+
+template <bool kOneWord>
+int ColumnFlood::flood(Coord start, std::span<const Coord> targets) {
+  // Columns are grown lowest first. Growing one fills every run of it that
+  // touches a reached cell of either neighbour; a neighbour with open cells
+  // beside the grown column that it has not reached is grown later.
+  const std::size_t words = kOneWord ? 1 : static_cast<std::size_t>(words_);
+  std::uint64_t* const reached = reached_.data();
+  const std::uint64_t* const open = passable_.data();
+  std::uint64_t* const pending = pending_.data();
+  auto inside = [&](Coord c) { return c.x >= 0 && c.y >= 0 && c.x < xs_ && c.y < ys_; };
+  // The column (as stored, one on) of the first target, or none.
+  const int firstColumn = !targets.empty() && inside(targets[0]) ? targets[0].x + 1 : -1;
+  std::size_t low = static_cast<std::size_t>(start.x + 1) / 64;
+  pending[low] = std::uint64_t(1) << ((start.x + 1) & 63);
+  for (;;) {
+    while (low < pending_.size() && !pending[low]) ++low;
+    if (low == pending_.size()) break;
+    const int col = static_cast<int>(low * 64) + std::countr_zero(pending[low]);
+    pending[low] &= pending[low] - 1;
+    std::uint64_t* const here = reached + static_cast<std::size_t>(col) * words;
+    const std::uint64_t* const cells = open + static_cast<std::size_t>(col) * words;
+    const std::uint64_t* const left = here - words;
+    const std::uint64_t* const right = here + words;
+    std::uint64_t gainLeft = 0, gainRight = 0;
+    if constexpr (kOneWord) {
+      here[0] = fillRuns(here[0] | ((left[0] | right[0]) & cells[0]), cells[0]);
+      gainLeft = here[0] & cells[-1] & ~left[0];
+      gainRight = here[0] & cells[1] & ~right[0];
+    } else {
+      // A run may cross from word to word: upwards, a word reached at its
+      // top seeds the next at its bottom; then downwards the other way.
+      std::uint64_t carry = 0;
+      for (std::size_t w = 0; w < words; ++w) {
+        here[w] = fillRuns(here[w] | ((left[w] | right[w] | carry) & cells[w]), cells[w]);
+        carry = here[w] >> 63;
+      }
+      carry = 0;
+      for (std::size_t w = words; w-- > 0;) {
+        here[w] = fillRuns(here[w] | (carry & cells[w]), cells[w]);
+        carry = here[w] << 63;
+        gainLeft |= here[w] & cells[w - words] & ~left[w];
+        gainRight |= here[w] & cells[w + words] & ~right[w];
+      }
+    }
+    // Column 0 and column xs + 1 are the empty borders: nothing is gained there.
+    pending[(col - 1) / 64] |= std::uint64_t(gainLeft != 0) << ((col - 1) & 63);
+    pending[(col + 1) / 64] |= std::uint64_t(gainRight != 0) << ((col + 1) & 63);
+    low = std::min(low, static_cast<std::size_t>(col - 1) / 64);
+    if (col == firstColumn && holds(targets[0])) return 0;
+  }
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    if (inside(targets[i]) && holds(targets[i])) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace generation
