@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,7 +18,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
+#include "generation/PushDirection.h"
 #include "generation/RoomSides.h"
+#include "generation/WordSeparation.h"
 
 void LevelBuilder_01::CreateRoomColliderObjects() {
   LevelManager& lm = manager();
@@ -40,44 +43,9 @@ void LevelBuilder_01::CreateRoomColliderObjects() {
 }
 
 namespace {
-// The unit vector along (dx, dy) (zero for a zero offset), computed as a
-// normalised 3-vector in single precision.
-eng::Vec2 unitAlong(float dx, float dy) {
-  const eng::Vec3 n = eng::Vec3(dx, dy, 0.0f).normalized();
-  return {n.x, n.y};
-}
-
-// unitAlong of every offset of at most kNearOffset cells along each axis.
-// Overlapping rooms lie closer than the larger one's size, so a push nearly
-// always looks up its direction here instead of waiting for a square root
-// and two divisions.
-constexpr int kNearOffset = 15;
-struct NearDirections {
-  eng::Vec2 of[2 * kNearOffset + 1][2 * kNearOffset + 1];
-  NearDirections() {
-    for (int dx = -kNearOffset; dx <= kNearOffset; ++dx)
-      for (int dy = -kNearOffset; dy <= kNearOffset; ++dy)
-        of[dx + kNearOffset][dy + kNearOffset] = unitAlong(static_cast<float>(dx), static_cast<float>(dy));
-  }
-};
-const NearDirections kNearDirections;
-
-// Unit vector from room b's corner to room a's corner (zero when they coincide).
 eng::Vec2 awayFrom(const Room& a, const Room& b) {
-  const int dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
-  // Below 2^24 a coordinate and the difference of two are exact in floats,
-  // so the table holds the very vector the computation gives.
-  constexpr std::uint32_t kExact = 1u << 24;
-  const bool exact = static_cast<std::uint32_t>(a.position.x) + kExact < 2 * kExact &&
-                     static_cast<std::uint32_t>(a.position.y) + kExact < 2 * kExact &&
-                     static_cast<std::uint32_t>(b.position.x) + kExact < 2 * kExact &&
-                     static_cast<std::uint32_t>(b.position.y) + kExact < 2 * kExact;
-  if (exact && dx >= -kNearOffset && dx <= kNearOffset && dy >= -kNearOffset && dy <= kNearOffset)
-    return kNearDirections.of[dx + kNearOffset][dy + kNearOffset];
-  return unitAlong(static_cast<float>(a.position.x) - static_cast<float>(b.position.x),
-                   static_cast<float>(a.position.y) - static_cast<float>(b.position.y));
+  return generation::awayFrom(a.position.x, a.position.y, b.position.x, b.position.y);
 }
-
 }  // namespace
 
 void LevelBuilder_01::applyPush(int a, eng::Vec2 push) {
@@ -99,10 +67,6 @@ struct LevelBuilder_01::RoomBounds {
   std::vector<std::uint64_t> rows;  // n rows of `words` words each
   std::vector<std::uint64_t> fresh;  // one row, being computed
   std::size_t n = 0, words = 0;
-  // With rows of one word (64 rooms at most): bit a set while room a
-  // overlaps another. Most rooms stop overlapping after a few passes of the
-  // many a level takes, and a pass visits only the rooms set here.
-  std::uint64_t overlapping = 0;
 
   void reset(const std::vector<Room>& rooms, std::size_t count) {
     n = count;
@@ -111,17 +75,6 @@ struct LevelBuilder_01::RoomBounds {
     rows.assign(n * words, 0);
     fresh.assign(words, 0);
     for (std::size_t i = 0; i < n; ++i) set(i, rooms[i]);
-    overlapping = 0;
-    if (words == 1) {
-      // Overlap is symmetric: each row tested once gives every bit.
-      for (std::size_t i = 0; i < n; ++i) {
-        std::uint64_t row = 0;
-        sides.overlapsInto(i, &row);
-        rows[i] = row & ~(std::uint64_t(1) << i);
-        overlapping |= std::uint64_t(rows[i] != 0) << i;
-      }
-      return;
-    }
     for (std::size_t i = 0; i < n; ++i) refresh(i);
   }
   void set(std::size_t i, const Room& r) { sides.set(i, r); }
@@ -132,10 +85,6 @@ struct LevelBuilder_01::RoomBounds {
     fresh[i / 64] &= ~(std::uint64_t(1) << (i % 64));
   }
   void refresh(std::size_t i) {
-    if (words == 1) {
-      refreshInOneWord(i);
-      return;
-    }
     overlaps(i);
     std::uint64_t* row = &rows[i * words];
     const std::uint64_t own = std::uint64_t(1) << (i % 64);
@@ -146,25 +95,6 @@ struct LevelBuilder_01::RoomBounds {
       }
       row[w] = fresh[w];
     }
-  }
-  // refresh for rows of one word (64 rooms at most), the new row and the
-  // overlapping set held in registers: written through the members, each
-  // store could change the sizes and pointers the next step reads again.
-  void refreshInOneWord(std::size_t i) {
-    const std::uint64_t own = std::uint64_t(1) << i;
-    std::uint64_t now = 0;
-    sides.overlapsInto(i, &now);
-    now &= ~own;
-    std::uint64_t* const row = rows.data();
-    std::uint64_t over = overlapping;
-    for (std::uint64_t changed = row[i] ^ now; changed; changed &= changed - 1) {
-      const auto k = static_cast<std::size_t>(std::countr_zero(changed));
-      const std::uint64_t rk = row[k] ^ own;
-      row[k] = rk;
-      over = (over & ~(std::uint64_t(1) << k)) | (std::uint64_t(rk != 0) << k);
-    }
-    row[i] = now;
-    overlapping = (over & ~own) | (std::uint64_t(now != 0) << i);
   }
 };
 
@@ -177,14 +107,6 @@ void LevelBuilder_01::separatePlain(int n, bool& moved) {
   // overlapping rooms are visited, in index order, each as its overlaps stand
   // when its turn comes (the rooms before it in the pass may have moved).
   RoomBounds& bounds = *bounds_;
-  if (bounds.words == 1) {
-    for (std::uint64_t later = bounds.overlapping; later;) {
-      const auto a = static_cast<std::size_t>(std::countr_zero(later));
-      pushApart(a, moved);
-      later = bounds.overlapping & ~((std::uint64_t(2) << a) - 1);  // 2 << 63 is 0: nothing after room 63
-    }
-    return;
-  }
   const auto count = static_cast<std::size_t>(n);
   for (std::size_t a = 0; a < count; ++a) {
     const std::uint64_t* row = &bounds.rows[a * bounds.words];
@@ -307,16 +229,21 @@ void LevelBuilder_01::placeRoomMarkers() {
 
 void LevelBuilder_01::MoveRoomCollidersApart() {
   const int n = static_cast<int>(roomList.size());
-  // Small levels take the plain all-pairs loop, larger ones the index; both
-  // visit the overlapping rooms in index order, so the sums are the same.
+  // Small levels take overlap rows of one word, larger ones the index (or,
+  // when asked, rows of several words); all visit the overlapping rooms in
+  // index order, so the sums are the same.
   std::unique_ptr<RoomIndex> index;
+  std::optional<generation::WordRooms> words;
   if (useSpatialIndex && n > kIndexThreshold) {
     int cell = 1;
     for (int i = 0; i < n; ++i)
       cell = std::max({cell, roomAt(i).width, roomAt(i).breadth});
     index = std::make_unique<RoomIndex>(roomList, n, cell);
+  } else if (generation::WordRooms::fits(roomList, roomPositions)) {
+    words.emplace(roomList, roomPositions);
+  } else {
+    bounds_->reset(roomList, static_cast<std::size_t>(std::max(n, 0)));
   }
-  if (!index) bounds_->reset(roomList, static_cast<std::size_t>(std::max(n, 0)));
   int pass = 0;
   bool moved = false;
   for (;;) {
@@ -324,7 +251,9 @@ void LevelBuilder_01::MoveRoomCollidersApart() {
     moved = false;
     if (n < 1) break;
     positionsChanged_ = false;
-    if (index)
+    if (words)
+      moved = words->pass(positionsChanged_);
+    else if (index)
       separateIndexed(*index, n, moved);
     else
       separatePlain(n, moved);
@@ -337,6 +266,7 @@ void LevelBuilder_01::MoveRoomCollidersApart() {
       break;
     }
   }
+  if (words) words->writeBack(roomList, roomPositions);
   placeRoomMarkers();
   separationPasses_ = pass;
   separationMoved_ = moved;

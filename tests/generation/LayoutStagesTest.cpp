@@ -2,6 +2,8 @@
 // and the main-room search.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "LevelFixture.h"
 #include "engine/math/Rounding.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -244,7 +246,9 @@ TEST_F(StageFixture, SeparationMatchesTheAllPairsLoopEvenFarOut) {
     return std::make_pair(rooms, at);
   };
   manager->numberOfRooms = 24;
-  for (int shift : {0, (1 << 24) - 40, (1 << 24) - 12, -(1 << 24) + 5, (1 << 24) + 101})
+  // Shifts around 2^15 start rooms on 16-bit sides and push some past them.
+  for (int shift : {0, 32767 - 27, -32768 + 22, 32767 + 3, (1 << 24) - 40, (1 << 24) - 12, -(1 << 24) + 5,
+                    (1 << 24) + 101})
     for (int seed = 0; seed < 6; ++seed) {
       builder->ClearLevel();
       eng::random().setSeed(seed);
@@ -260,6 +264,20 @@ TEST_F(StageFixture, SeparationMatchesTheAllPairsLoopEvenFarOut) {
         ASSERT_EQ(builder->roomPositions[i], expected.second[i]) << "shift " << shift << ", seed " << seed << ", room " << i;
       }
     }
+}
+
+TEST_F(StageFixture, APushAddsZeroToTheUnroundedZ) {
+  // Rooms 0 and 1 overlap and are pushed (a -0 z becomes +0, a NaN stays
+  // NaN); room 2 overlaps nothing and keeps its z as it was.
+  setRooms({Room(0, {0, 0}, 4, 4, false), Room(1, {1, 0}, 4, 4, false), Room(2, {20, 0}, 4, 4, false)});
+  builder->roomPositions[0].z = -0.0f;
+  builder->roomPositions[1].z = std::nanf("");
+  builder->roomPositions[2].z = -0.0f;
+  builder->MoveRoomCollidersApart();
+  EXPECT_FALSE(std::signbit(builder->roomPositions[0].z));
+  EXPECT_TRUE(std::isnan(builder->roomPositions[1].z));
+  EXPECT_TRUE(std::signbit(builder->roomPositions[2].z));
+  EXPECT_FALSE(Room::Intersects(builder->roomList[0], builder->roomList[1]));
 }
 
 TEST_F(StageFixture, IndexedSeparationMatchesThePlainLoop) {
