@@ -6,6 +6,11 @@
 // the grid counts, so that a 5 x 5 pattern is read around any cell of the
 // grid without a bounds check.
 //
+// Beside them, the level and add-on layers by column: for every kind a bit
+// set a column (bit y + 2 of the column's words: the cell (x, y) holds the
+// kind in one of the two layers, the border cells holding Empty), so that
+// a pattern cell can be tested for 64 cells of a column at once.
+//
 // The custom tag sweep is the only reader; while it runs, nothing writes the
 // level and add-on grids, and the custom-type layer is written only through
 // MarkCustomTileType and ClearCustomTileTypeArray, which keep the sets up to
@@ -43,6 +48,20 @@ class CellKinds {
   void markCustom(int x, int y);
   void clearCustom();
 
+  int xSize() const { return xSize_; }
+  int ySize() const { return ySize_; }
+  // Every kind the custom-type layer can hold while the sets are in use:
+  // the kinds it held when built, Empty (a clear) and CustomType (a mark).
+  std::uint32_t customKinds() const { return customKinds_; }
+  // Words of one bordered column, one more than its bits need.
+  int columnWords() const { return columnWords_; }
+  // Words of all bordered columns of one kind.
+  std::size_t kindWords() const { return kindWords_; }
+  // The bordered columns of kind k < 32, one after another.
+  const std::uint64_t* kindColumns(int k) const {
+    return columns_.data() + static_cast<std::size_t>(k) * kindWords_;
+  }
+
  private:
   std::size_t index(int x, int y) const {
     return static_cast<std::size_t>(x + kBorder) * static_cast<std::size_t>(stride_) +
@@ -50,8 +69,13 @@ class CellKinds {
   }
   const LevelManager* manager_ = nullptr;
   std::ptrdiff_t stride_ = 0;
+  int xSize_ = 0, ySize_ = 0;
+  std::uint32_t customKinds_ = 0;
+  int columnWords_ = 0;
+  std::size_t kindWords_ = 0;
   std::vector<std::uint32_t> fixed_;  // level and add-on layers
   std::vector<std::uint32_t> kinds_;  // all three layers
+  std::vector<std::uint64_t> columns_;  // 32 kinds of the level and add-on layers
 };
 
 }  // namespace dressing

@@ -10,6 +10,8 @@
 // Every sweep runs x outer and y inner; the order of spawns is the order of
 // random draws, so a seed reproduces the dressing.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "dressing/CellKinds.h"
 #include "dressing/CornerPillars.h"
 #include "dressing/LevelTheme.h"
+#include "dressing/PatternCandidates.h"
 #include "dressing/PatternMatcher.h"
 #include "dressing/SpawnScratch.h"
 #include "dressing/TilePlacement.h"
@@ -127,6 +130,7 @@ void sweepCustomTags(LevelManager& lm, const LevelTheme& theme) {
   // sweep write to the custom-type grid reaches the sets as well.
   dressing::CellKinds kinds;
   kinds.build(lm);
+  std::vector<std::uint64_t> candidates;
   dressing::CellKinds* const outerKinds = scratch.kinds;
   scratch.kinds = &kinds;
   struct Restore {
@@ -154,28 +158,41 @@ void sweepCustomTags(LevelManager& lm, const LevelTheme& theme) {
 
     // The grid is cleared before every cell's match; a clear is skipped
     // only when no footprint has been written since the last one, which
-    // leaves the grid exactly as a clear would.
+    // leaves the grid exactly as a clear would. Only the cells where the
+    // pattern can match are visited: a clear due at a cell passed over is
+    // made at the next visited cell, or after the last one when cells
+    // follow it, which nothing reads in between.
     bool cleared = false;
     std::uint64_t writesAtClear = 0;
+    const auto clearIfDue = [&] {
+      if (root->clearPrevCustomTileTypes && (!cleared || scratch.footprintWrites != writesAtClear)) {
+        lm.ClearCustomTileTypeArray();
+        cleared = true;
+        writesAtClear = scratch.footprintWrites;
+      }
+    };
+    matcher.candidates(kinds, candidates);
+    const int words = dressing::candidateWords(kinds.ySize());
+    bool lastCellVisited = false;
     for (int x = 0; x < lm.xSize; ++x) {
       const std::uint32_t* column = kinds.at(x, 0);
-      for (int y = 0; y < lm.ySize; ++y) {
-        if (root->clearPrevCustomTileTypes && (!cleared || scratch.footprintWrites != writesAtClear)) {
-          lm.ClearCustomTileTypeArray();
-          cleared = true;
-          writesAtClear = scratch.footprintWrites;
+      for (int w = 0; w < words; ++w)
+        for (std::uint64_t bits = candidates[static_cast<std::size_t>(x * words + w)]; bits; bits &= bits - 1) {
+          const int y = 64 * w + std::countr_zero(bits);
+          clearIfDue();
+          lastCellVisited = x == lm.xSize - 1 && y == lm.ySize - 1;
+          if (matcher.centreFails(column[y])) continue;
+          const dressing::PatternMatcher::Turns turns = matcher.match(kinds, x, y, spawnRotated);
+          if (turns.empty()) continue;
+          const eng::Vec3 p = dressing::tilePosition(lm, x, y);
+          for (int a : turns) {
+            const float angle = static_cast<float>(a);
+            const eng::Vec3 turn = lm.is2D ? eng::Vec3{0, 0, angle} : eng::Vec3{0, angle, 0};
+            lm.SpawnTile(root->index, p, turn, nullptr, x, y);
+          }
         }
-        if (matcher.centreFails(column[y])) continue;
-        const dressing::PatternMatcher::Turns turns = matcher.match(kinds, x, y, spawnRotated);
-        if (turns.empty()) continue;
-        const eng::Vec3 p = dressing::tilePosition(lm, x, y);
-        for (int a : turns) {
-          const float angle = static_cast<float>(a);
-          const eng::Vec3 turn = lm.is2D ? eng::Vec3{0, 0, angle} : eng::Vec3{0, angle, 0};
-          lm.SpawnTile(root->index, p, turn, nullptr, x, y);
-        }
-      }
     }
+    if (lm.xSize > 0 && lm.ySize > 0 && !lastCellVisited) clearIfDue();
   }
 }
 

@@ -48,6 +48,11 @@ class PatternMatcher {
   // stride given to the last useStride.
   void useStride(std::ptrdiff_t stride);
   Turns match(const CellKinds& kinds, int x, int y, bool spawnRotated) const;
+  // The cells at which some turn can match while the level and add-on
+  // layers stay as `kinds` holds them, whatever the custom-type layer holds
+  // meanwhile: bit y % 64 of word x * candidateWords(ySize) + y / 64 (see
+  // PatternCandidates.h). Every cell where match() finds a turn is among them.
+  void candidates(const CellKinds& kinds, std::vector<std::uint64_t>& out) const;
 
   // The centre stays in place under every turn: when its test fails or its
   // negating value hits the set of the centre's layers, no turn can match.

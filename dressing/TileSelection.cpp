@@ -139,9 +139,11 @@ class ListedGroups {
   std::int32_t node_;
 };
 
-// SpawnTile on a node that has a children list.
+// SpawnTile on a node that has a children list. Kept inline in SpawnTile
+// (link-time optimisation would make a call of it, which cost about 35
+// instructions a spawn).
 template <class Groups>
-void spawnGroups(LevelManager& lm, const Groups& groups, std::int32_t parentNodeIndex, std::size_t nodeCount,
+[[gnu::always_inline]] inline void spawnGroups(LevelManager& lm, const Groups& groups, std::int32_t parentNodeIndex, std::size_t nodeCount,
                  eng::Vec3 tilePosition, eng::Vec3 tileRotation, const QuarrowTransform* parentTransform,
                  std::int32_t gridX, std::int32_t gridY) {
   SpawnScratch& s = dressing::spawnScratch();
@@ -174,6 +176,16 @@ void spawnGroups(LevelManager& lm, const Groups& groups, std::int32_t parentNode
   s.pending.resize(base);
 }
 
+// The same for a node the running pass has not indexed, out of line: a theme
+// outside a drawing pass, or one that fails the index's checks.
+[[gnu::noinline]] void spawnListedGroups(LevelManager& lm, const LevelTheme& theme, std::int32_t parentNodeIndex,
+                                         eng::Vec3 tilePosition, eng::Vec3 tileRotation,
+                                         const QuarrowTransform* parentTransform, std::int32_t gridX,
+                                         std::int32_t gridY) {
+  spawnGroups(lm, ListedGroups(lm, theme, parentNodeIndex), parentNodeIndex, theme.nodes.size(), tilePosition,
+              tileRotation, parentTransform, gridX, gridY);
+}
+
 }  // namespace
 
 void LevelManager::SpawnTile(std::int32_t parentNodeIndex, eng::Vec3 tilePosition, eng::Vec3 tileRotation,
@@ -189,8 +201,7 @@ void LevelManager::SpawnTile(std::int32_t parentNodeIndex, eng::Vec3 tilePositio
       return;
     }
   if (!nodeAt(*theme, parentNodeIndex).children) return;
-  spawnGroups(*this, ListedGroups(*this, *theme, parentNodeIndex), parentNodeIndex, nodeCount, tilePosition,
-              tileRotation, parentTransform, gridX, gridY);
+  spawnListedGroups(*this, *theme, parentNodeIndex, tilePosition, tileRotation, parentTransform, gridX, gridY);
 }
 
 namespace {

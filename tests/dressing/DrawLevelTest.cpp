@@ -247,6 +247,33 @@ TEST_F(Drawing, ARootThatClearsTheCustomGridSeesNoFootprintsWhileMatching) {
   }
 }
 
+TEST_F(Drawing, AClearingRootClearsAfterItsLastMatchUnlessTheLastCellMatched) {
+  // The pattern matches at one cell only; the clear due after its footprint
+  // comes at the next cell, which the last cell of the grid lacks.
+  struct Case {
+    Coord at;
+    bool footprintStays;
+  };
+  for (const Case& c : {Case{{1, 1}, false}, Case{{2, 1}, false}, Case{{2, 2}, true}}) {
+    SetUp();
+    grid(3, 3);
+    manager->levelAddonGrid(c.at.x, c.at.y) = TileType::Wall;
+    CustomTileTags& tags = customTags(1);
+    (*tags.customTitleTagPatterns[0]->data)[4] = 64;  // Wall at the centre
+    const int r = customRoot(0, "dt_claim", true);
+    GONode& claim = go(r + 1);
+    claim.markOnCustomTileTypeMap = true;
+    claim.customTilePattern = 16;  // its own cell
+    ASSERT_TRUE(draw());
+    EXPECT_EQ(spawned().size(), 1u);
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(manager->levelCustomTypeGrid(x, y),
+                  c.footprintStays && Coord(x, y) == c.at ? TileType::CustomType : TileType::Empty)
+            << "match at (" << c.at.x << ", " << c.at.y << "), cell (" << x << ", " << y << ")";
+  }
+}
+
 TEST_F(Drawing, SpawnReportNamesTheTagOfEveryObject) {
   everyTag();
   paint(2, 2, 2, 2, TileType::MainRoom, 0);

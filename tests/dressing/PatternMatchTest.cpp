@@ -4,6 +4,7 @@
 
 #include "DressingFixture.h"
 #include "dressing/CellKinds.h"
+#include "dressing/PatternCandidates.h"
 #include "dressing/PatternMatcher.h"
 #include "dressing/SpawnScratch.h"
 
@@ -107,58 +108,78 @@ TEST_F(Patterns, UnsupportedSizesNeverMatchAndShortNegationsAreZeroFilled) {
 
 TEST_F(Patterns, CellSetsGiveTheSameTurnsAsTheGridsAndFollowTheCustomLayer) {
   // Random kinds in all three layers; every cell, border cells included,
-  // with patterns of both sizes, negations, wildcards and the value 1.
-  grid(9, 8);
-  eng::Random r;
-  r.setSeed(77);
-  const auto anyKind = [&] { return static_cast<TileType>(r.range(0, 15)); };
-  for (int x = 0; x < 9; ++x)
-    for (int y = 0; y < 8; ++y) {
-      manager->levelGrid(x, y) = r.value() < 0.4f ? TileType::Empty : anyKind();
-      manager->levelAddonGrid(x, y) = r.value() < 0.6f ? TileType::Empty : anyKind();
+  // with patterns of both sizes, negations, wildcards and the value 1. The
+  // cells the word tests find, worked out once from the sets as built, hold
+  // every matching cell after footprints and clears too; a level more than
+  // 64 cells high takes more than one word a column.
+  for (const auto& [xs, ys] : {std::pair{9, 8}, std::pair{5, 70}}) {
+    grid(xs, ys);
+    eng::Random r;
+    r.setSeed(77);
+    const auto anyKind = [&] { return static_cast<TileType>(r.range(0, 15)); };
+    for (int x = 0; x < xs; ++x)
+      for (int y = 0; y < ys; ++y) {
+        manager->levelGrid(x, y) = r.value() < 0.4f ? TileType::Empty : anyKind();
+        manager->levelAddonGrid(x, y) = r.value() < 0.6f ? TileType::Empty : anyKind();
+        if (r.value() < 0.2f) manager->levelCustomTypeGrid(x, y) = anyKind();
+      }
+    Cells big(25);
+    for (std::int32_t& v : big) v = r.value() < 0.5f ? -1 : 1 << r.range(0, 15) | 1 << r.range(0, 15);
+    big[12] = -1;
+    const Cells torch{-1, -1, -1, -1, 6, -1, -1, 64, -1}, rubble = filled(9, 30), ones = filled(9, 1);
+    const Cells rubbleNot{0, 12288, 0, 12288, 23552, 12288, 0, 12288, 0}, anyNot = with(filled(9, 0), 3, 16384 | 2);
+    const Cells any = filled(9, -1), claimed = with(any, 1, 16384), notClaimed = with(filled(9, 0), 4, 16384);
+    const Cells hall = with(filled(25, 262), 12, 4), onesNot = with(filled(9, 0), 7, 1);
+    struct Case {
+      const Cells* test;
+      const Cells* negating;
+    };
+    const std::vector<Case> cases = {{&torch, nullptr},   {&rubble, &rubbleNot}, {&ones, nullptr}, {&big, nullptr},
+                                     {&torch, &anyNot},   {&big, &big},          {&claimed, nullptr},
+                                     {&any, &notClaimed}, {&hall, nullptr},      {&torch, &onesNot}};
+    dressing::CellKinds kinds;
+    kinds.build(*manager);
+    std::vector<std::vector<std::uint64_t>> found(2 * cases.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      dressing::PatternMatcher m;
+      ASSERT_TRUE(m.prepare(*cases[i / 2].test, cases[i / 2].negating, i % 2 == 1));
+      m.candidates(kinds, found[i]);
     }
-  Cells big(25);
-  for (std::int32_t& v : big) v = r.value() < 0.5f ? -1 : 1 << r.range(0, 15) | 1 << r.range(0, 15);
-  big[12] = -1;
-  const Cells torch{-1, -1, -1, -1, 6, -1, -1, 64, -1}, rubble = filled(9, 30), ones = filled(9, 1);
-  const Cells rubbleNot{0, 12288, 0, 12288, 23552, 12288, 0, 12288, 0}, anyNot = with(filled(9, 0), 3, 16384 | 2);
-  const Cells any = filled(9, -1), claimed = with(any, 1, 16384), notClaimed = with(filled(9, 0), 4, 16384);
-  struct Case {
-    const Cells* test;
-    const Cells* negating;
-  };
-  const std::vector<Case> cases = {{&torch, nullptr}, {&rubble, &rubbleNot}, {&ones, nullptr},
-                                   {&big, nullptr},   {&torch, &anyNot},      {&big, &big},
-                                   {&claimed, nullptr}, {&any, &notClaimed}};
-  dressing::CellKinds kinds;
-  const auto same = [&](const char* when) {
-    for (const Case& c : cases)
-      for (bool rotated : {false, true}) {
+    const int words = dressing::candidateWords(ys);
+    const auto same = [&](const char* when) {
+      for (std::size_t i = 0; i < found.size(); ++i) {
+        const Case& c = cases[i / 2];
+        const bool rotated = i % 2 == 1;
         dressing::PatternMatcher m;
         ASSERT_TRUE(m.prepare(*c.test, c.negating, rotated));
         m.useStride(kinds.stride());
-        for (int x = 0; x < 9; ++x)
-          for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < xs; ++x)
+          for (int y = 0; y < ys; ++y) {
             const dressing::PatternMatcher::Turns t = m.match(kinds, x, y, true);
             const Turns fromSets = m.centreFails(*kinds.at(x, y)) ? Turns{} : Turns(t.begin(), t.end());
-            EXPECT_EQ(fromSets, manager->PatternMatch(*c.test, c.negating, x, y, rotated, true))
-                << when << ", case " << (&c - cases.data()) << " at (" << x << ", " << y << ")";
+            const Turns fromGrids = manager->PatternMatch(*c.test, c.negating, x, y, rotated, true);
+            EXPECT_EQ(fromSets, fromGrids) << when << ", case " << i / 2 << " at (" << x << ", " << y << ")";
+            const std::uint64_t word = found[i][static_cast<std::size_t>(x * words + y / 64)];
+            if (!fromGrids.empty()) {
+              EXPECT_TRUE(word >> (y % 64) & 1u) << when << ", case " << i / 2 << " not found at (" << x << ", " << y << ")";
+            }
           }
       }
-  };
-  kinds.build(*manager);
-  same("as built");
-  {
-    // Footprints and clears made while the sets are in use reach them.
-    dressing::SpawnScratch& s = dressing::spawnScratch();
-    dressing::CellKinds* const before = s.kinds;
-    s.kinds = &kinds;
-    manager->MarkCustomTileType(2, 3, 511, 0);
-    manager->MarkCustomTileType(8, 0, 16 | 32, 90);
-    same("after footprints");
-    manager->ClearCustomTileTypeArray();
-    same("after a clear");
-    s.kinds = before;
+    };
+    same("as built");
+    {
+      // Footprints and clears made while the sets are in use reach them.
+      dressing::SpawnScratch& s = dressing::spawnScratch();
+      dressing::CellKinds* const before = s.kinds;
+      s.kinds = &kinds;
+      manager->MarkCustomTileType(2, 3, 511, 0);
+      manager->MarkCustomTileType(xs - 1, 0, 16 | 32, 90);
+      manager->MarkCustomTileType(3, ys - 2, 511, 0);
+      same("after footprints");
+      manager->ClearCustomTileTypeArray();
+      same("after a clear");
+      s.kinds = before;
+    }
   }
 }
 
