@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "dressing/ExactTests.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 
@@ -19,7 +20,7 @@ class RotationMemo {
   // line): a spawn makes two, and a call cost about as much as a hit.
   // eng::Quat::euler(e). No angles give the identity exactly.
   [[gnu::always_inline]] eng::Quat fromEuler(eng::Vec3 e) {
-    if (e.x == 0 && e.y == 0 && e.z == 0) return eng::Quat::identity();
+    if (isZero(e)) return eng::Quat::identity();
     const Key k{std::bit_cast<std::uint32_t>(e.x), std::bit_cast<std::uint32_t>(e.y), std::bit_cast<std::uint32_t>(e.z),
                 0};
     Slot<eng::Quat>& s = toQuat_[slot(k)];
@@ -28,7 +29,7 @@ class RotationMemo {
   }
   // q.eulerAngles(). The identity reads back as no angles exactly.
   [[gnu::always_inline]] eng::Vec3 toEuler(const eng::Quat& q) {
-    if (q == eng::Quat::identity()) return eng::Vec3::zero();
+    if (isIdentity(q)) return eng::Vec3::zero();
     const Key k{std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y), std::bit_cast<std::uint32_t>(q.z),
                 std::bit_cast<std::uint32_t>(q.w)};
     Slot<eng::Vec3>& s = toEuler_[slot(k)];

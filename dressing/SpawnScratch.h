@@ -21,10 +21,12 @@ namespace dressing {
 
 class CellKinds;
 
-// The children of a node that take part in one weighted pick, with their weights.
+// The children of a node that take part in one weighted pick, with their
+// weights and Utility::WeightTotal of them.
 struct PickGroup {
   std::vector<const GONode*> candidates;
   std::vector<float> weights;
+  float total = 0;
 };
 
 // What spawning reads of a theme over and over, worked out once per node for

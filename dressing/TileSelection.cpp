@@ -8,6 +8,7 @@
 #include "dressing/LevelTheme.h"
 #include "dressing/QuarrowTransform.h"
 #include "dressing/SpawnScratch.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "generation/LevelManager.h"
 #include "generation/Utility.h"
@@ -220,6 +221,7 @@ bool gatherPickGroup(const LevelTheme& theme, std::int32_t parentNodeIndex, bool
       g.weights.push_back(n.tileProbability);
     }
   }
+  g.total = Utility::WeightTotal(g.weights);
   return true;
 }
 
@@ -238,7 +240,7 @@ const dressing::PickGroup* pickGroup(const LevelTheme& theme, std::int32_t paren
 // Inline, as the pick's own work is small (link-time optimisation made calls of them).
 [[gnu::always_inline]] inline const GONode* pickSingle(const dressing::PickGroup* g) {
   if (!g || g->candidates.empty()) return nullptr;
-  return g->candidates[static_cast<std::size_t>(Utility::RandomChance(g->weights))];
+  return g->candidates[static_cast<std::size_t>(Utility::RandomChanceWithTotal(g->weights, g->total, eng::random().value()))];
 }
 [[gnu::always_inline]] inline const GONode* pickNextOfSeveral(const dressing::PickGroup* g,
                                                               bool usePreviousValues) {
@@ -296,6 +298,7 @@ const ThemeIndex::Groups* ThemeIndex::gather(std::int32_t node) {
           p.weights.push_back(child->tileProbability);
         }
       }
+    for (PickGroup* p : {&g.single, &g.several}) p->total = Utility::WeightTotal(p->weights);
     e.grouped = true;
   }
   return e.sound ? &e.groups : nullptr;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "dressing/CellKinds.h"
+#include "dressing/ExactTests.h"
 #include "dressing/LevelTheme.h"
 #include "dressing/QuarrowTransform.h"
 #include "dressing/QuarterTurn.h"
@@ -54,8 +55,8 @@ Offsets offsetsOf(const GONode& n, DrawnOffsets& drawn) {
 // Under a root object without a placement of its own, local placement is
 // world placement, and the copy can be placed in local terms directly.
 bool isUntransformedRoot(const eng::Transform& t) {
-  return !t.parent() && t.localPosition() == eng::Vec3::zero() && t.localRotation() == eng::Quat::identity() &&
-         t.localScale() == eng::Vec3::one();
+  return !t.parent() && dressing::isZero(t.localPosition()) && dressing::isIdentity(t.localRotation()) &&
+         dressing::isOne(t.localScale());
 }
 
 // The rotation of a copy: its Euler angles (read back in [0, 360)) plus the
@@ -120,7 +121,7 @@ eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const Quar
     const eng::Quat rotation = memo.fromEuler(
         finalEuler(memo.toEuler(base), o, !fromParent, tileRotation, goNode.invertRotation, is2D));
     // The offset runs along the copy's own axes, turned but not scaled.
-    if (!(o.dp == eng::Vec3::zero())) position += rotation * o.dp;
+    if (!dressing::isZero(o.dp)) position += rotation * o.dp;
     t.setLocalPosition(position);
     t.setLocalRotation(rotation);
     t.setLocalScale(eng::scale(o.ds, baseScale));
@@ -135,7 +136,7 @@ eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const Quar
     t.setParent(&parent, true);
     t.setLocalRotation(memo.fromEuler(
         finalEuler(memo.toEuler(t.localRotation()), o, !fromParent, tileRotation, goNode.invertRotation, is2D)));
-    if (!(o.dp == eng::Vec3::zero())) t.translate(t.rotation() * o.dp);
+    if (!dressing::isZero(o.dp)) t.translate(t.rotation() * o.dp);
     t.setLocalScale(eng::scale(o.ds, t.localScale()));
   }
   copy->setStatic(goNode.isStatic);

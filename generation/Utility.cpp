@@ -16,18 +16,15 @@ int RandomChance(const std::vector<float>& weights) {
   return RandomChanceWithValue(weights, eng::random().value());
 }
 
-int RandomChanceWithValue(const std::vector<float>& weights, float v) {
-  if (weights.empty()) throw std::invalid_argument("RandomChance needs at least one weight");
-  const int n = static_cast<int>(weights.size());
+float WeightTotal(const std::vector<float>& weights) {
   float total = 0;
   for (float w : weights) total += w;
-  float target = total * v * 0.9999f;
-  float running = weights[0];
-  for (int i = 0; i < n; ++i) {
-    if (target < running) return i;
-    if (i < n - 1) running += weights[static_cast<std::size_t>(i) + 1];
-  }
-  return 0;
+  return total;
+}
+
+int RandomChanceWithValue(const std::vector<float>& weights, float v) {
+  if (weights.empty()) throw std::invalid_argument("RandomChance needs at least one weight");
+  return RandomChanceWithTotal(weights, WeightTotal(weights), v);
 }
 
 int RandomChanceCumulative(const std::vector<float>& weights, bool usePrevValue) {
@@ -40,8 +37,7 @@ int RandomChanceCumulativeWithValue(const std::vector<float>& weights, bool useP
   if (weights.empty()) throw std::invalid_argument("RandomChanceCumulative needs at least one weight");
   auto& s = cumulativeState();
   const int n = static_cast<int>(weights.size());
-  float total = 0;
-  for (float w : weights) total += w;
+  const float total = WeightTotal(weights);
   if (!usePrevValue) {
     s.prevValue = 0;
     s.prevIndex = 0;

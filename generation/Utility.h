@@ -66,6 +66,21 @@ int RandomChanceCumulative(const std::vector<float>& weights, bool usePrevValue)
 
 // The two picks with the random value v in [0, 1] given instead of drawn.
 int RandomChanceWithValue(const std::vector<float>& weights, float v);
+
+// The sum a pick weighs against: the weights added in order, from 0.
+float WeightTotal(const std::vector<float>& weights);
+// RandomChanceWithValue for non-empty weights whose WeightTotal is `total`,
+// for callers that pick from the same weights many times.
+inline int RandomChanceWithTotal(const std::vector<float>& weights, float total, float v) {
+  const int n = static_cast<int>(weights.size());
+  const float target = total * v * 0.9999f;
+  float running = weights[0];
+  for (int i = 0; i < n; ++i) {
+    if (target < running) return i;
+    if (i < n - 1) running += weights[static_cast<std::size_t>(i) + 1];
+  }
+  return 0;
+}
 int RandomChanceCumulativeWithValue(const std::vector<float>& weights, bool usePrevValue, float v);
 
 }  // namespace Utility
