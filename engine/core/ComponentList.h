@@ -30,7 +30,7 @@ class ComponentList {
   bool empty() const { return size_ == 0; }
   const value_type& operator[](std::size_t i) const { return data()[i]; }
 
-  void push_back(value_type c) {
+  void push_back(value_type&& c) {
     if (size_ == capacity_) grow();
     new (data() + size_) value_type(std::move(c));
     ++size_;

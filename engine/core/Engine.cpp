@@ -17,7 +17,10 @@ std::vector<Engine*>& liveEngines() {
   thread_local std::vector<Engine*> engines;
   return engines;
 }
-thread_local Engine* gRunning = nullptr;
+thread_local constinit Engine* gRunning = nullptr;
+// liveEngines().back(), kept apart so that finding the current engine (every
+// template copy asks) reads two plain thread-local pointers.
+thread_local constinit Engine* gNewest = nullptr;
 
 // Makes an engine current for a while (its frame, its teardown).
 struct Running {
@@ -29,7 +32,10 @@ struct Running {
 
 Engine::Engine() : Engine(Config{}) {}
 
-Engine::Engine(Config cfg) : config_(cfg) { liveEngines().push_back(this); }
+Engine::Engine(Config cfg) : config_(cfg) {
+  liveEngines().push_back(this);
+  gNewest = this;
+}
 
 Engine::~Engine() {
   {
@@ -47,6 +53,7 @@ Engine::~Engine() {
   }
   if (gRunning == this) gRunning = nullptr;
   std::erase(liveEngines(), this);
+  gNewest = liveEngines().empty() ? nullptr : liveEngines().back();
 }
 
 Engine& Engine::current() {
@@ -56,8 +63,7 @@ Engine& Engine::current() {
 }
 
 Engine* Engine::currentOrNull() {
-  if (gRunning) return gRunning;
-  return liveEngines().empty() ? nullptr : liveEngines().back();
+  return gRunning ? gRunning : gNewest;
 }
 
 // ---------------------------------------------------------------- objects
@@ -66,8 +72,15 @@ SceneObject& Engine::createObject(std::string name, Transform* parent) {
   return adopt(std::make_unique<SceneObject>(*this, std::move(name)), parent);
 }
 
-SceneObject& Engine::createObject(SharedName name, Transform* parent) {
-  return adopt(std::make_unique<SceneObject>(*this, name), parent);
+SceneObject& Engine::createObject(const ObjectSettings& settings, Transform* parent) {
+  SceneObject& o = adopt(std::make_unique<SceneObject>(*this, settings), nullptr);
+  // All that setParent(parent, false) would do for it: an object without
+  // children cannot make a loop, and without components has nothing to wake.
+  if (parent && !parent->sceneObject().destroyed_)
+    o.transform().linkUnder(*parent);
+  else if (parent)
+    o.transform().setParent(parent, false);  // refused, with its log line
+  return o;
 }
 
 SceneObject& Engine::adopt(std::unique_ptr<SceneObject>&& made, Transform* parent) {

@@ -78,8 +78,10 @@ class Engine {
 
   // ---- scene objects
   SceneObject& createObject(std::string name = "GameObject", Transform* parent = nullptr);
-  // The same with a name that many objects share (copies of a template).
-  SceneObject& createObject(SharedName name, Transform* parent = nullptr);
+  // A new object with the given settings, the last child of `parent`. It
+  // has no components yet, so whatever the parent's state nothing is woken
+  // or disabled (the objects of a template copy).
+  SceneObject& createObject(const ObjectSettings& settings, Transform* parent = nullptr);
   // Destruction takes effect at the end of the frame (or after `delay`
   // seconds of scaled time, at the end of the frame in which it falls due).
   void destroy(SceneObject* obj, float delay = 0);

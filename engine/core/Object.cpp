@@ -2,10 +2,4 @@
 
 namespace eng {
 thread_local constinit std::uint64_t detail::nextObjectId = 1;
-
-Object::~Object() {
-  markDead();
-  release(liveness_);
-}
-
 }  // namespace eng

@@ -30,7 +30,10 @@ extern thread_local constinit std::uint64_t nextObjectId;
 class Object {
  public:
   Object() : id_(detail::nextObjectId++) {}
-  virtual ~Object();
+  virtual ~Object() {
+    markDead();
+    release(liveness_);
+  }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 

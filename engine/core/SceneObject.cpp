@@ -33,8 +33,15 @@ SharedName::SharedName(std::string text) : text_(sharedText(std::move(text))) {}
 SceneObject::SceneObject(Engine& engine, std::string&& name)
     : engine_(&engine), ownName_(std::move(name)), tag_(untagged()), transform_(*this) {}
 
-SceneObject::SceneObject(Engine& engine, SharedName name)
-    : namedShared_(true), engine_(&engine), sharedName_(&name.text()), tag_(untagged()), transform_(*this) {}
+SceneObject::SceneObject(Engine& engine, const ObjectSettings& s)
+    : activeSelf_(s.activeSelf),
+      static_(s.isStatic),
+      layer_(s.layer),
+      namedShared_(true),
+      engine_(&engine),
+      sharedName_(&s.name.text()),
+      tag_(&s.tag.text()),
+      transform_(*this, s.localPosition, s.localRotation, s.localScale) {}
 
 void SceneObject::setName(std::string n) {
   if (namedShared_) {
@@ -75,23 +82,19 @@ void SceneObject::setActive(bool active) {
 }
 
 void SceneObject::onHierarchyActiveChanged(bool wasActive) {
-  bool now = activeInHierarchy();
-  if (now == wasActive) return;
+  if (bool now = activeInHierarchy(); now != wasActive) hierarchyActiveChanged(now);
+}
+
+void SceneObject::hierarchyActiveChanged(bool now) {
   if (now)
     engine_->activateSubtree(*this);
   else
     engine_->deactivateSubtree(*this);
 }
 
-void SceneObject::attach(std::unique_ptr<Component> c) {
-  Component& ref = *c;
-  ref.owner_ = this;
-  components_.push_back(std::move(c));
-  ref.onAttach();
-  if (auto* b = asBehaviour(&ref)) {
-    scripted_ = true;
-    engine_->registerBehaviour(*b);
-  }
+void SceneObject::attachedBehaviour(Component& behaviour) {
+  scripted_ = true;
+  engine_->registerBehaviour(*asBehaviour(&behaviour));
 }
 
 }  // namespace eng

@@ -36,13 +36,27 @@ class SharedName {
   const std::string* text_;
 };
 
+// Everything a new object can start with besides its components: the
+// objects of a template copy are made with what their template's builder
+// left on them, in one step instead of a setter call for each value.
+struct ObjectSettings {
+  SharedName name;
+  SharedName tag;
+  bool activeSelf = true;
+  bool isStatic = false;
+  std::uint8_t layer = 0;  // 0 to 31
+  Vec3 localPosition;
+  Quat localRotation;
+  Vec3 localScale{1, 1, 1};
+};
+
 class SceneObject : public Object {
  public:
   // The tag of a new object.
   static constexpr const char* kUntagged = "Untagged";
 
   SceneObject(Engine& engine, std::string&& name);
-  SceneObject(Engine& engine, SharedName name);
+  SceneObject(Engine& engine, const ObjectSettings& s);
   ~SceneObject() override;
 
   Engine& engine() const { return *engine_; }
@@ -81,7 +95,7 @@ class SceneObject : public Object {
   }
 
   // Attaches a component made elsewhere (a clone); returns it.
-  Component& attachComponent(std::unique_ptr<Component> c) {
+  Component& attachComponent(std::unique_ptr<Component>&& c) {
     Component& ref = *c;
     attach(std::move(c));
     return ref;
@@ -127,9 +141,19 @@ class SceneObject : public Object {
  private:
   friend class Engine;
   friend class Transform;
-  void attach(std::unique_ptr<Component> c);
+  // Always inline: template copies attach every component of every copy.
+  [[gnu::always_inline]] void attach(std::unique_ptr<Component>&& c) {
+    Component& ref = *c;
+    ref.owner_ = this;
+    components_.push_back(std::move(c));
+    ref.onAttach();
+    if (ref.isBehaviour()) attachedBehaviour(ref);
+  }
+  void attachedBehaviour(Component& behaviour);
   // Runs the activation callbacks after a re-parenting changed the active state.
   void onHierarchyActiveChanged(bool wasActive);
+  // Runs them for a change to `now`.
+  void hierarchyActiveChanged(bool now);
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (includeInactive || activeInHierarchy())

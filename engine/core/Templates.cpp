@@ -9,16 +9,8 @@ namespace eng {
 
 // One object of a prepared tree: what the builder left on it.
 struct PreparedObject {
-  SharedName name;
-  SharedName tag;
-  bool tagged = false;  // the tag differs from a new object's
-  bool activeSelf = true;
-  bool isStatic = false;
-  int layer = 0;
+  ObjectSettings settings;
   std::ptrdiff_t parent = -1;  // position of the parent among the prepared objects; -1 for the root
-  Vec3 localPosition;
-  Quat localRotation;
-  Vec3 localScale{1, 1, 1};
 };
 
 // One step of a copy, in the order the builder created things: make the
@@ -111,9 +103,9 @@ bool TemplateLibrary::Template::prepare(SceneObject& root, std::size_t objectsMa
   for (std::size_t i = 0; i < tree.size(); ++i) {
     const SceneObject& o = *tree[i];
     const Transform& t = o.transform();
-    const bool tagged = o.tag() != SceneObject::kUntagged;
-    newObjects.push_back({SharedName(o.name()), SharedName(o.tag()), tagged, o.activeSelf(), o.isStatic(), o.layer(), parents[i],
-                          t.localPosition(), t.localRotation(), t.localScale()});
+    newObjects.push_back({{SharedName(o.name()), SharedName(o.tag()), o.activeSelf(), o.isStatic(),
+                           static_cast<std::uint8_t>(o.layer()), t.localPosition(), t.localRotation(), t.localScale()},
+                          parents[i]});
   }
   objects = std::move(newObjects);
   steps = std::move(newSteps);
@@ -123,7 +115,7 @@ bool TemplateLibrary::Template::prepare(SceneObject& root, std::size_t objectsMa
 SceneObject& TemplateLibrary::Template::cloneInto(Engine& engine) const {
   // The objects of this copy so far; most trees are a handful of objects.
   constexpr std::size_t kInline = 8;
-  SceneObject* inlineMade[kInline] = {};
+  SceneObject* inlineMade[kInline];  // each written before it is read (steps come in creation order)
   std::vector<SceneObject*> heapMade;
   SceneObject** made = inlineMade;
   if (objects.size() > kInline) {
@@ -142,16 +134,7 @@ SceneObject& TemplateLibrary::Template::cloneInto(Engine& engine) const {
 }
 
 SceneObject& TemplateLibrary::Template::makeObject(Engine& engine, const PreparedObject& p, Transform* parent) const {
-  SceneObject& o = engine.createObject(p.name, parent);
-  if (p.tagged) o.setTag(p.tag);
-  o.setStatic(p.isStatic);
-  if (p.layer != o.layer()) o.setLayer(p.layer);
-  Transform& t = o.transform();
-  t.setLocalPosition(p.localPosition);
-  t.setLocalRotation(p.localRotation);
-  t.setLocalScale(p.localScale);
-  if (!p.activeSelf) o.setActive(false);
-  return o;
+  return engine.createObject(p.settings, parent);
 }
 
 TemplateLibrary::TemplateLibrary() = default;
@@ -203,11 +186,17 @@ SceneObject* TemplateLibrary::instantiateRootOnly(const Template& t) const { ret
 SceneObject* TemplateLibrary::place(const Template& t, Transform* parent, Extent extent) const {
   Engine& engine = Engine::current();
   Engine::BuildScope scope(engine);
+  const bool cloned = t.copy == Template::Copy::ByCloning;
   SceneObject* root = build(engine, t, extent);
   root->transform().setPosition(t.position);
   root->transform().setRotation(t.rotation);
-  // Placed relative to the parent, as a stored template keeps its local placement.
-  if (parent) root->transform().setParent(parent, false);
+  // Placed relative to the parent, as a stored template keeps its local
+  // placement. A clone ran no builder that could have moved the parent into
+  // it, and none of its behaviours has woken yet (the scope holds them back).
+  if (cloned)
+    root->transform().placeNewTree(parent);
+  else if (parent)
+    root->transform().setParent(parent, false);
   return root;
 }
 

@@ -25,6 +25,25 @@ Transform* walk(const Transform& t, std::string_view path) {
 
 const Transform::ChildList Transform::kNoChildren;
 
+// The log line of a refused setParent; out of the way of the moves that go
+// through.
+[[gnu::cold, gnu::noinline]] void Transform::refuseParent(const Transform& t, const Transform* parent, Refusal why) {
+  const std::string& name = t.owner_->name();
+  switch (why) {
+    case Refusal::Loop:
+      logLine("'" + name + "' cannot be put under '" + parent->owner_->name() +
+              "', which is itself or one of its children; the parent is unchanged");
+      break;
+    case Refusal::Destroyed:
+      logLine("The destroyed object '" + name + "' cannot be given a parent; it stays where it was");
+      break;
+    case Refusal::DestroyedParent:
+      logLine("'" + name + "' cannot be put under the destroyed object '" + parent->owner_->name() +
+              "'; the parent is unchanged");
+      break;
+  }
+}
+
 bool Transform::leaveParent() {
   if (!parent_) return false;
   const bool first = parent_->branch_->left++ == 0;
@@ -119,51 +138,53 @@ void Transform::detachFromParent() {
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
-  // A transform can never become its own ancestor.
-  for (Transform* p = parent; p; p = p->parent_)
-    if (p == this) {
-      logLine("'" + owner_->name() + "' cannot be put under '" + parent->owner_->name() +
-              "', which is itself or one of its children; the parent is unchanged");
-      return;
-    }
+  // A transform can never become its own ancestor. The same walk up the new
+  // parent's chain finds whether that chain is active.
+  bool parentActive = true;
+  for (Transform* p = parent; p; p = p->parent_) {
+    if (p == this) return refuseParent(*this, parent, Refusal::Loop);
+    parentActive = parentActive && p->owner_->activeSelf_;
+  }
   // A destroyed object has left the scene and is freed at the next
   // compaction: an entry for it in a live parent's list would outlive it.
-  if (owner_->destroyed_) {
-    logLine("The destroyed object '" + owner_->name() + "' cannot be given a parent; it stays where it was");
-    return;
-  }
-  if (parent && parent->owner_->destroyed_) {
-    logLine("'" + owner_->name() + "' cannot be put under the destroyed object '" + parent->owner_->name() +
-            "'; the parent is unchanged");
-    return;
-  }
+  if (owner_->destroyed_) return refuseParent(*this, parent, Refusal::Destroyed);
+  if (parent && parent->owner_->destroyed_) return refuseParent(*this, parent, Refusal::DestroyedParent);
   // Between parents that sit at the origin unturned and unscaled, local and
   // world placement are the same: nothing to convert (the common case of
   // spawning under a level root).
   // Keeping the local values needs no world placement at all.
   const bool convert =
       worldPositionStays && !((!parent_ || parent_->isPlainChain()) && (!parent || parent->isPlainChain()));
-  Vec3 wp = convert ? position() : Vec3{};
-  Quat wr = convert ? rotation() : Quat{};
-  Vec3 ws = convert ? lossyScale() : Vec3{};
-  bool wasActive = owner_->activeInHierarchy();
-  detachFromParent();
-  parent_ = parent;
-  if (parent_) {
-    // Default-initialised: its members set themselves, and value-initialising
-    // would first clear the whole block.
-    if (!parent_->branch_) parent_->branch_.reset(new Branch);
-    parent_->branch_->children.push_back(this);
+  const bool wasActive = owner_->activeInHierarchy();
+  if (convert)
+    relinkKeepingWorld(parent);
+  else
+    relink(parent);
+  // Moving changes no active flag, so the walk above still holds.
+  const bool nowActive = owner_->activeSelf_ && parentActive;
+  if (nowActive != wasActive) owner_->hierarchyActiveChanged(nowActive);
+}
+
+void Transform::relinkKeepingWorld(Transform* parent) {
+  const Vec3 wp = position();
+  const Quat wr = rotation();
+  const Vec3 ws = lossyScale();
+  relink(parent);
+  setPosition(wp);
+  setRotation(wr);
+  Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();
+  auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+  setLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
+}
+
+void Transform::placeNewTree(Transform* parent) {
+  if (!parent) return;
+  if (parent_ || owner_->destroyed_ || parent->owner_->destroyed_) {
+    setParent(parent, false);  // refused with its log line, or the whole move
+    return;
   }
+  linkUnder(*parent);
   moved();
-  if (convert) {
-    setPosition(wp);
-    setRotation(wr);
-    Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();
-    auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-    setLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
-  }
-  owner_->onHierarchyActiveChanged(wasActive);
 }
 
 int Transform::siblingIndex() const {

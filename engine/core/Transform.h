@@ -30,6 +30,8 @@ class Transform {
   using ChildList = std::vector<Transform*, pool::Allocator<Transform*>>;
 
   explicit Transform(SceneObject& owner) : owner_(&owner) {}
+  Transform(SceneObject& owner, Vec3 local, const Quat& localTurn, Vec3 localSize)
+      : owner_(&owner), localPosition_(local), localRotation_(localTurn), localScale_(localSize) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -110,6 +112,7 @@ class Transform {
  private:
   friend class SceneObject;
   friend class Engine;
+  friend class TemplateLibrary;
   // What a transform with children keeps: the children, and its world
   // values while `stale` is false. Made when the first child is attached and
   // kept from then on (a reference to the child list stays valid).
@@ -126,6 +129,30 @@ class Transform {
     std::uint32_t left = 0;
   };
   void detachFromParent();
+  // The move of setParent, once it is allowed: keeping the local values, or
+  // converting them so that the world placement stays.
+  [[gnu::always_inline]] void relink(Transform* parent) {
+    if (parent_) detachFromParent();
+    if (parent) linkUnder(*parent);
+    moved();
+  }
+  void relinkKeepingWorld(Transform* parent);
+  enum class Refusal { Loop, Destroyed, DestroyedParent };
+  static void refuseParent(const Transform& t, const Transform* parent, Refusal why);
+  // setParent(parent, false) for the root of a tree just made inside a build
+  // scope by code that cannot have moved `parent` into it (a template clone):
+  // no loop is possible, and no behaviour of the tree has woken yet, so a
+  // change of its active state has nothing to call.
+  void placeNewTree(Transform* parent);
+  // Becomes the last child of `parent`, from no parent: the link alone,
+  // without any check, placement change or callback.
+  [[gnu::always_inline]] void linkUnder(Transform& parent) {
+    parent_ = &parent;
+    // Default-initialised: its members set themselves, and value-initialising
+    // would first clear the whole block.
+    if (!parent.branch_) parent.branch_.reset(new Branch);
+    parent.branch_->children.push_back(this);
+  }
   void setPositionUnderParent(Vec3 world);
   void setRotationUnderParent(const Quat& world);
   // Cuts the link to the parent on this side only, for a destruction: the

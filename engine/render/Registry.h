@@ -2,8 +2,8 @@
 // The live components of one kind (renderers, cameras, lights) in the order
 // they were attached, so the render system finds them without walking every
 // scene object each frame. Components add themselves when attached and remove
-// themselves when destroyed; removal leaves a hole that a later walk, or a
-// removal that finds holes in the majority, closes.
+// themselves when destroyed; removal leaves a hole that a later walk, or an
+// addition that finds holes in the majority, closes.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,6 +27,12 @@ class Registry {
   }
 
   void add(T* item, RegistrySlot& slot) {
+    // Close the holes once they are the majority, so that a program without a
+    // render system (which compacts on every walk) does not grow level by
+    // level. Here rather than at removal: a level cleared whole then costs
+    // one pass over its holes, instead of passes over the survivors each
+    // time the holes become the majority again.
+    if (holes_ > 64 && holes_ * 2 > entries_.size()) compact();
     slot.index = static_cast<std::uint32_t>(entries_.size());
     entries_.push_back({item, &slot});
   }
@@ -35,9 +41,6 @@ class Registry {
     entries_[slot.index] = {nullptr, nullptr};
     slot.index = RegistrySlot::none;
     ++holes_;
-    // Close the holes once they are the majority, so that a program without a
-    // render system (which compacts on every walk) does not grow level by level.
-    if (holes_ > 64 && holes_ * 2 > entries_.size()) compact();
   }
 
   // Calls f(T&) for every live entry in attach order. f must not attach or

@@ -206,6 +206,55 @@ TEST_F(CoreTest, TemplateCopiesCloneTheBuiltTree) {
   EXPECT_EQ(fourth->transform().find("Arm"), nullptr);
 }
 
+// A clone placed under a parent ends up as the built copy does: last in the
+// parent's children, local placement kept, active as the parent is.
+TEST_F(CoreTest, ClonesPlacedUnderAParentMatchTheBuiltCopy) {
+  eng::TemplateLibrary lib;
+  const eng::MaterialHandle red = eng::Material::create({1, 0, 0, 1}, {0, 0, 0, 1}, "red");
+  lib.add(
+      "Post",
+      [&](eng::SceneObject& root) {
+        root.addComponent<eng::MeshRenderer>(eng::primitiveMesh(eng::PrimitiveType::Box), red);
+        eng::SceneObject& cap = engine.createObject("Cap", &root.transform());
+        cap.transform().setLocalPosition({0, 2, 0});
+        cap.addComponent<eng::BoxCollider>(eng::Vec3{0, 1, 0}, eng::Vec3{1, 1, 1}, false);
+      },
+      {1, 0, 0}, eng::Quat::euler(0, 90, 0));
+  const eng::TemplateLibrary::Template* post = lib.find("Post");
+  for (const bool parentActive : {true, false}) {
+    SCOPED_TRACE(parentActive ? "active parent" : "inactive parent");
+    eng::SceneObject& grand = engine.createObject("Grand");
+    grand.transform().setLocalPosition({0, 0, 5});
+    eng::SceneObject& parent = engine.createObject("Parent", &grand.transform());
+    parent.transform().setLocalEulerAngles({0, 90, 0});
+    engine.createObject("Sibling", &parent.transform());
+    grand.setActive(parentActive);
+    eng::SceneObject* built = lib.instantiate(*post, &parent.transform());
+    eng::SceneObject* cloned = lib.instantiate(*post, &parent.transform());
+    ASSERT_TRUE(eng::TemplateLibrary::copiesByCloning(*post));
+    ASSERT_EQ(parent.transform().childCount(), 3);
+    EXPECT_EQ(parent.transform().child(1), &built->transform());
+    EXPECT_EQ(parent.transform().child(2), &cloned->transform());
+    // The same tree, but for the roots' places among the parent's children.
+    auto tree = [&](const eng::SceneObject& root) {
+      std::vector<std::string> d = describe(engine, root);
+      const std::size_t at = d[0].find(" sibling=");
+      d[0].erase(at, d[0].find(' ', at + 1) - at);
+      return d;
+    };
+    EXPECT_EQ(tree(*cloned), tree(*built));
+    for (eng::SceneObject* o : {built, cloned}) {
+      expectNear(o->transform().localPosition(), {1, 0, 0}, "local position");
+      expectNear(o->transform().position(), {0, 0, 4}, "world position");
+      expectNear(o->transform().find("Cap")->position(), {0, 2, 4}, "child");
+      EXPECT_EQ(o->activeInHierarchy(), parentActive);
+      EXPECT_EQ(o->getComponent<eng::MeshRenderer>()->isVisible(), parentActive);
+    }
+    engine.destroy(&grand);
+    engine.runFrames(1);
+  }
+}
+
 // Trees a clone could not reproduce run their builder for every copy.
 TEST_F(CoreTest, TemplatesThatCannotBeClonedRunTheirBuilderEveryTime) {
   struct Case {

@@ -142,6 +142,40 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisables) {
   EXPECT_EQ(journal.lines, (std::vector<std::string>{"R:onDisable", "R:onEnable"}));
 }
 
+// Whether a move changes the active state depends on the whole chain above
+// the old and the new parent, not only on the parents themselves.
+TEST_F(TransformTest, ReparentingFollowsTheActiveStateOfTheWholeChain) {
+  struct Case {
+    const char* name;
+    bool fromOffAbove;  // the old parent sits under an inactive object
+    bool toOffAbove;    // the new parent does
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {"on to on", false, false, {}},
+      {"on to off above", false, true, {"R:onDisable"}},
+      {"off above to on", true, false, {"R:onEnable"}},
+      {"off above to off above", true, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto chain = [&](bool offAbove) {
+      eng::SceneObject& top = engine.createObject("Top");
+      eng::SceneObject& mid = engine.createObject("Mid", &top.transform());
+      top.setActive(!offAbove);
+      return &engine.createObject("Parent", &mid.transform()).transform();
+    };
+    eng::Transform* from = chain(c.fromOffAbove);
+    eng::Transform* to = chain(c.toOffAbove);
+    Recorder& r = addRecorder("R");
+    r.transform().setParent(from, false);
+    journal.clear();
+    r.transform().setParent(to, false);
+    EXPECT_EQ(journal.lines, c.calls);
+    EXPECT_EQ(r.sceneObject().activeInHierarchy(), !c.toOffAbove);
+  }
+}
+
 // World values worked out from the local ones by walking up the chain, as
 // the transform would without keeping anything.
 eng::Mat4 walkedMatrix(const eng::Transform& t) {
