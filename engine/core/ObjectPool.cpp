@@ -19,11 +19,22 @@ namespace {
 
 constexpr std::size_t kBlockBytes = 64 * 1024;
 
+// The untouched end of a block, kept whole rather than cut into entries, so
+// that a thread that ends (the main thread too, at exit) writes nothing into
+// pages it never used. It lives in its own first entry (two pointers fit the
+// smallest class).
+struct Rest {
+  char* end;
+  Rest* next;
+};
+static_assert(sizeof(Rest) <= kGrain);
+
 // What ended threads left, and every block ever carved (chained through
 // their first entry, so that they stay reachable for leak checkers).
 struct Depot {
   std::mutex mutex;
   Node* chains[kClasses] = {};
+  Rest* rests[kClasses] = {};
   void* blocks = nullptr;
 
   // A new block's storage past its link to the previous block.
@@ -33,8 +44,12 @@ struct Depot {
     blocks = b;
     return static_cast<char*>(b) + kGrain;
   }
+  // Keeps [begin, end) for later when it holds an entry of class k.
+  void keepRest(std::size_t k, char* begin, char* end) {
+    if (!begin || begin + (k + 1) * kGrain > end) return;
+    rests[k] = new (begin) Rest{end, rests[k]};
+  }
 };
-
 Depot& depot() {
   static Depot* d = new Depot;  // never destroyed: objects freed at exit still reach it
   return *d;
@@ -52,16 +67,7 @@ struct HandOff {
       d.chains[k] = chain;
     };
     for (std::size_t k = 0; k < kClasses; ++k) {
-      // The unused rest of a block becomes a chain of its own, under the
-      // entries given back (served first: they are warm).
-      const std::size_t bytes = (k + 1) * kGrain;
-      Node* rest = nullptr;
-      for (char* p = c.bump[k]; p && p + bytes <= c.bumpEnd[k]; p += bytes) {
-        Node* n = reinterpret_cast<Node*>(p);
-        n->next = rest;
-        rest = n;
-      }
-      pushChain(k, rest);
+      d.keepRest(k, c.bump[k], c.bumpEnd[k]);
       pushChain(k, c.free[k]);
       c.free[k] = nullptr;
       c.bump[k] = c.bumpEnd[k] = nullptr;
@@ -74,8 +80,8 @@ thread_local HandOff tHandOff;
 }  // namespace
 
 // Storage of class k once the thread's list is empty (out of line, to keep
-// the common path short): a chain from the depot, else the rest of the
-// thread's block, else a new block.
+// the common path short): the rest of the thread's block, else a chain from
+// the depot, else a block's rest from the depot, else a new block.
 void* detail::refill(Cache& c, std::size_t k) {
   if (!c.registered && !c.handedOff) {
     c.registered = true;
@@ -95,18 +101,15 @@ void* detail::refill(Cache& c, std::size_t k) {
       }
       return n;
     }
-    // A new block, all but the entry served left in the depot as a chain.
+    if (Rest* r = d.rests[k]) {
+      d.rests[k] = r->next;
+      char* p = reinterpret_cast<char*>(r);
+      d.keepRest(k, p + bytes, r->end);
+      return p;
+    }
+    // A new block, all but the entry served left in the depot.
     char* b = d.newBlock();
-    Node* rest = nullptr;
-    for (char* q = b + bytes; q + bytes <= b + (kBlockBytes - kGrain); q += bytes) {
-      Node* e = reinterpret_cast<Node*>(q);
-      e->next = rest;
-      rest = e;
-    }
-    if (rest) {
-      rest->nextChain = d.chains[k];
-      d.chains[k] = rest;
-    }
+    d.keepRest(k, b + bytes, b + (kBlockBytes - kGrain));
     return b;
   }
   if (c.bump[k] && c.bump[k] + bytes <= c.bumpEnd[k]) {
@@ -120,9 +123,18 @@ void* detail::refill(Cache& c, std::size_t k) {
     c.free[k] = chain->next;
     return chain;
   }
-  char* b = d.newBlock();
+  char* b;
+  char* end;
+  if (Rest* r = d.rests[k]) {
+    d.rests[k] = r->next;
+    b = reinterpret_cast<char*>(r);
+    end = r->end;
+  } else {
+    b = d.newBlock();
+    end = b + (kBlockBytes - kGrain);
+  }
   c.bump[k] = b + bytes;
-  c.bumpEnd[k] = b + (kBlockBytes - kGrain);
+  c.bumpEnd[k] = end;
   return b;
 }
 
