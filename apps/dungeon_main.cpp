@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "apps/cli/DecimalOptions.h"
 #include "apps/cli/Parse.h"
@@ -119,39 +121,47 @@ bool fitsMemory(const dungeon::GenerationSettings& settings, const dungeon::Memo
   return true;
 }
 
-int run(int argc, char** argv) {
-  CLI::App app{"dungeon: the level generator on the command line."};
-  app.require_subcommand(1);
-
+// Everything the command line can set, with its defaults.
+struct Arguments {
   dungeon::GenerationSettings settings;
-  std::string seedText = "0";
   int maxAttempts = 1000;
+  double memoryBudget = dungeon::kDefaultMemoryBudgetGiB;
+  bool progress = false;
+  // generate
+  std::string seedText = "0";
   std::string format = "ascii";
   int cellPixels = 8;
   std::string outPath;
   std::string themeArg;
-  double memoryBudget = dungeon::kDefaultMemoryBudgetGiB;
+  bool listObjects = false;
+  // stats
+  std::string seedsText;
+  int jobs = 1;
+  // walk
+  std::string walkSeeds, walkTheme = "greybox_3d";
+  // check-theme
+  std::string checkArg;
+};
 
-  auto* gen = app.add_subcommand("generate", "Generate one level and print it");
-  gen->add_option("--seed", seedText, "Start seed, a signed 32-bit number")->capture_default_str();
-  addSettings(*gen, settings);
-  gen->add_option("--max-attempts", maxAttempts, "Give up after this many failed layout attempts")
+void addGenerateOptions(CLI::App& gen, Arguments& a) {
+  gen.add_option("--seed", a.seedText, "Start seed, a signed 32-bit number")->capture_default_str();
+  addSettings(gen, a.settings);
+  gen.add_option("--max-attempts", a.maxAttempts, "Give up after this many failed layout attempts")
       ->transform(cli::decimalInteger())
       ->capture_default_str();
-  gen->add_option("--format", format, "Output: ascii, json or png (png needs --out)")
+  gen.add_option("--format", a.format, "Output: ascii, json or png (png needs --out)")
       ->check(CLI::IsMember({"ascii", "json", "png"}))
       ->capture_default_str();
-  gen->add_option("--cell-pixels", cellPixels, "Pixels per cell in PNG output")
+  gen.add_option("--cell-pixels", a.cellPixels, "Pixels per cell in PNG output")
       ->transform(cli::decimalInteger())
       ->capture_default_str();
-  gen->add_option("--out", outPath, "Write to this file instead of standard output");
-  bool listObjects = false;
-  gen->add_option("--theme", themeArg,
-                  "Dress the level with this theme: a name (content/themes/NAME.json) or a .json file path; "
-                  "a theme with faults is refused (exit 2)");
-  gen->add_flag("--objects", listObjects, "With --theme and --format json: list every spawned object");
-  addMemoryBudget(*gen, memoryBudget);
-  gen->footer(
+  gen.add_option("--out", a.outPath, "Write to this file instead of standard output");
+  gen.add_option("--theme", a.themeArg,
+                 "Dress the level with this theme: a name (content/themes/NAME.json) or a .json file path; "
+                 "a theme with faults is refused (exit 2)");
+  gen.add_flag("--objects", a.listObjects, "With --theme and --format json: list every spawned object");
+  addMemoryBudget(gen, a.memoryBudget);
+  gen.footer(
       "Output: the grids are read after the drawing pass, so with --theme they hold the walls, doors,\n"
       "internal walls and temporary obstacles it marks (ASCII and PNG draw them over the floor kinds).\n"
       "With --theme, JSON also holds \"objects\": \"total\"; \"perTag\" (objects per tile tag, all 26\n"
@@ -163,43 +173,42 @@ int run(int argc, char** argv) {
       "Where two rooms, or a room and a hallway, meet, the cells on both sides never hold an obstacle,\n"
       "so every free floor cell of the bare grid can be walked to from the entrance.\n"
       "Exit codes: 0 done, 1 no level or output failed, 2 bad input.");
+}
 
-  std::string seedsText;
-  bool progress = false;
-  int jobs = dungeon::defaultStatsJobs();
-  auto* stats = app.add_subcommand("stats", "Generate every seed of a range and print a summary");
-  stats->add_option("--seeds", seedsText, "Seed range A..B (both included)")->required();
-  addSettings(*stats, settings);
-  stats->add_option("--max-attempts", maxAttempts, "Give up a seed after this many failed attempts")
+void addStatsOptions(CLI::App& stats, Arguments& a) {
+  a.jobs = dungeon::defaultStatsJobs();
+  stats.add_option("--seeds", a.seedsText, "Seed range A..B (both included)")->required();
+  addSettings(stats, a.settings);
+  stats.add_option("--max-attempts", a.maxAttempts, "Give up a seed after this many failed attempts")
       ->transform(cli::decimalInteger())
       ->capture_default_str();
-  stats->add_flag("--progress", progress, "Always show the progress bar (default: when standard error is a terminal)");
-  stats->add_option("--jobs", jobs,
-                    "Generate this many seeds at once, one per thread; the table is the same for any number "
-                    "(default: one per processor core)")
+  stats.add_flag("--progress", a.progress, "Always show the progress bar (default: when standard error is a terminal)");
+  stats.add_option("--jobs", a.jobs,
+                   "Generate this many seeds at once, one per thread; the table is the same for any number "
+                   "(default: one per processor core)")
       ->transform(cli::decimalInteger())
       ->capture_default_str();
-  stats->add_option("--theme", themeArg,
-                    "Dress every level with this theme and walk it through its doors (default: walk the bare layout)");
-  stats->footer(
+  stats.add_option("--theme", a.themeArg,
+                   "Dress every level with this theme and walk it through its doors (default: walk the bare layout)");
+  stats.footer(
       "\"unreachable floor\" counts the levels with floor cells that cannot be reached on foot from the\n"
       "entrance: across open cell sides, around obstacles, and with --theme through doors but not walls.");
-  addMemoryBudget(*stats, memoryBudget);
+  addMemoryBudget(stats, a.memoryBudget);
+}
 
-  std::string walkSeeds, walkTheme = "greybox_3d";
-  auto* walk = app.add_subcommand("walk", "Check that every level of a seed range can be walked");
-  walk->add_option("--seeds", walkSeeds, "Seed range A..B (both included)")->required();
-  addSettings(*walk, settings);
-  walk->add_option("--max-attempts", maxAttempts, "Give up a seed after this many failed attempts")
+void addWalkOptions(CLI::App& walk, Arguments& a) {
+  walk.add_option("--seeds", a.walkSeeds, "Seed range A..B (both included)")->required();
+  addSettings(walk, a.settings);
+  walk.add_option("--max-attempts", a.maxAttempts, "Give up a seed after this many failed attempts")
       ->transform(cli::decimalInteger())
       ->capture_default_str();
-  walk->add_option("--theme", walkTheme,
-                   "Dress the levels with this theme; a theme of flat pieces (greybox_2d) lays them out in 2D, "
-                   "as the game does")
+  walk.add_option("--theme", a.walkTheme,
+                  "Dress the levels with this theme; a theme of flat pieces (greybox_2d) lays them out in 2D, "
+                  "as the game does")
       ->capture_default_str();
-  walk->add_flag("--progress", progress, "Always show the progress bar (default: when standard error is a terminal)");
-  addMemoryBudget(*walk, memoryBudget);
-  walk->footer(
+  walk.add_flag("--progress", a.progress, "Always show the progress bar (default: when standard error is a terminal)");
+  addMemoryBudget(walk, a.memoryBudget);
+  walk.footer(
       "Each level is dressed and given its navigation mesh as the run scene does; it is walkable when a\n"
       "path over the mesh joins the entrance to the exit and every room to the entrance: its centre, or,\n"
       "when an obstacle stands on the centre, the room's free cell nearest to it. One row per seed (the\n"
@@ -208,120 +217,155 @@ int run(int argc, char** argv) {
       "refused before any work.\n"
       "Exit codes: 0 every level walkable, 1 a level is not walkable, too large for a navigation mesh or\n"
       "did not come out, 2 bad input.");
+}
 
-  std::string checkArg;
-  auto* check = app.add_subcommand("check-theme", "Check a theme and list its faults");
-  check->add_option("theme", checkArg, "Theme name (content/themes/NAME.json) or .json file path")->required();
-  check->footer(
+void addCheckOptions(CLI::App& check, Arguments& a) {
+  check.add_option("theme", a.checkArg, "Theme name (content/themes/NAME.json) or .json file path")->required();
+  check.footer(
       "Prints one fault per line, each naming the file, the node and the rule, and exits with 2;\n"
       "a valid theme gets a one-line summary and exit code 0.");
+}
+
+int run(int argc, char** argv) {
+  CLI::App app{"dungeon: the level generator on the command line."};
+  app.require_subcommand(1);
+  Arguments a;
+
+  // A command line names its one subcommand first, and the parser looks at
+  // no other subcommand's options after it: so only that subcommand's options
+  // are set up (all four took a third of a short run's own start). When the
+  // first word names none (help, a mistake), all of them are, as they are
+  // listed or reported from.
+  struct Subcommand {
+    const char* name;
+    const char* description;
+    void (*addOptions)(CLI::App&, Arguments&);
+  };
+  static constexpr Subcommand kSubcommands[] = {
+      {"generate", "Generate one level and print it", addGenerateOptions},
+      {"stats", "Generate every seed of a range and print a summary", addStatsOptions},
+      {"walk", "Check that every level of a seed range can be walked", addWalkOptions},
+      {"check-theme", "Check a theme and list its faults", addCheckOptions},
+  };
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  const bool namesOne = std::any_of(std::begin(kSubcommands), std::end(kSubcommands),
+                                    [&](const Subcommand& s) { return first == s.name; });
+  CLI::App* subcommands[std::size(kSubcommands)];
+  for (std::size_t i = 0; i < std::size(kSubcommands); ++i) {
+    const Subcommand& s = kSubcommands[i];
+    subcommands[i] = app.add_subcommand(s.name, s.description);
+    if (!namesOne || first == s.name) s.addOptions(*subcommands[i], a);
+  }
+  CLI::App* stats = subcommands[1];
+  CLI::App* walk = subcommands[2];
+  CLI::App* check = subcommands[3];
 
   if (std::optional<int> refused = cli::parse(app, argc, argv, "dungeon")) return *refused;
 
-  if (*check) return dungeon::checkTheme(checkArg, std::cout);
+  if (*check) return dungeon::checkTheme(a.checkArg, std::cout);
 
-  if (std::string err = settings.validate(); !err.empty()) {
+  if (std::string err = a.settings.validate(); !err.empty()) {
     std::fprintf(stderr, "dungeon: bad setting: %s\n", err.c_str());
     return kBadInput;
   }
-  if (maxAttempts < 1) {
+  if (a.maxAttempts < 1) {
     std::fprintf(stderr, "dungeon: bad setting: --max-attempts must be at least 1\n");
     return kBadInput;
   }
 
   if (*stats) {
     dungeon::StatsOptions so;
-    if (!parseSeedRange(seedsText, so.first, so.last)) return kBadInput;
-    so.maxAttempts = maxAttempts;
-    if (jobs < 1) {
+    if (!parseSeedRange(a.seedsText, so.first, so.last)) return kBadInput;
+    so.maxAttempts = a.maxAttempts;
+    if (a.jobs < 1) {
       std::fprintf(stderr, "dungeon: bad setting: --jobs must be at least 1\n");
       return kBadInput;
     }
-    if (!loadTheme(themeArg, so.theme)) return kBadInput;
-    so.progress = progress || (isatty(STDERR_FILENO) && so.last - so.first >= 20);
+    if (!loadTheme(a.themeArg, so.theme)) return kBadInput;
+    so.progress = a.progress || (isatty(STDERR_FILENO) && so.last - so.first >= 20);
     dungeon::MemoryOptions memory;
     memory.output = dungeon::OutputKind::Stats;
     memory.dressed = so.theme != nullptr;
     memory.rootOnlyCopies = true;
-    if (!fitsMemory(settings, memory, memoryBudget)) return kBadInput;
+    if (!fitsMemory(a.settings, memory, a.memoryBudget)) return kBadInput;
     // Every job holds a level: as many jobs as the budget has room for.
-    const double perJob = dungeon::estimateMemory(settings, memory).bytes;
-    const double fit = perJob > 0 ? std::floor(memoryBudget * 1024.0 * 1024.0 * 1024.0 / perJob) : jobs;
-    so.jobs = static_cast<int>(std::max(1.0, std::min<double>(jobs, fit)));
-    if (so.jobs < jobs && stats->count("--jobs") > 0)
+    const double perJob = dungeon::estimateMemory(a.settings, memory).bytes;
+    const double fit = perJob > 0 ? std::floor(a.memoryBudget * 1024.0 * 1024.0 * 1024.0 / perJob) : a.jobs;
+    so.jobs = static_cast<int>(std::max(1.0, std::min<double>(a.jobs, fit)));
+    if (so.jobs < a.jobs && stats->count("--jobs") > 0)
       std::fprintf(stderr, "dungeon: at most %d jobs fit in the memory budget\n", so.jobs);
-    return dungeon::runStats(std::cout, settings, so) > 0 ? 1 : 0;
+    return dungeon::runStats(std::cout, a.settings, so) > 0 ? 1 : 0;
   }
 
   if (*walk) {
     dungeon::WalkOptions wo;
-    if (!parseSeedRange(walkSeeds, wo.first, wo.last)) return kBadInput;
-    wo.maxAttempts = maxAttempts;
-    if (!loadTheme(walkTheme, wo.theme)) return kBadInput;
+    if (!parseSeedRange(a.walkSeeds, wo.first, wo.last)) return kBadInput;
+    wo.maxAttempts = a.maxAttempts;
+    if (!loadTheme(a.walkTheme, wo.theme)) return kBadInput;
     // The game lays a level out in 2D exactly when its theme is made of flat
     // pieces; a 3D theme laid out in the x-y plane has no floor to walk on.
     const bool flat = content::themeIsFlat(*wo.theme);
-    if (settings.is2D && !flat) {
+    if (a.settings.is2D && !flat) {
       std::fprintf(stderr,
                    "dungeon: bad setting: --2d needs a theme of flat pieces, such as --theme greybox_2d; the theme "
                    "%s is built in 3D\n",
-                   walkTheme.c_str());
+                   a.walkTheme.c_str());
       return kBadInput;
     }
-    settings.is2D = flat;
+    a.settings.is2D = flat;
     dungeon::MemoryOptions memory;
     memory.dressed = true;
     memory.navMesh = true;
-    if (std::string err = dungeon::checkWalkMeshEstimate(settings, dungeon::estimateMemory(settings, memory));
+    if (std::string err = dungeon::checkWalkMeshEstimate(a.settings, dungeon::estimateMemory(a.settings, memory));
         !err.empty()) {
       std::fprintf(stderr, "dungeon: %s\n", err.c_str());
       return kBadInput;
     }
-    if (!fitsMemory(settings, memory, memoryBudget)) return kBadInput;
-    wo.progress = progress || (isatty(STDERR_FILENO) && wo.last - wo.first >= 20);
-    return dungeon::runWalk(std::cout, settings, wo) > 0 ? 1 : 0;
+    if (!fitsMemory(a.settings, memory, a.memoryBudget)) return kBadInput;
+    wo.progress = a.progress || (isatty(STDERR_FILENO) && wo.last - wo.first >= 20);
+    return dungeon::runWalk(std::cout, a.settings, wo) > 0 ? 1 : 0;
   }
 
   std::int64_t seed = 0;
-  if (!parseSeed(seedText, seed)) {
-    std::fprintf(stderr, "dungeon: bad setting: --seed must be a signed 32-bit number, not '%s'\n", seedText.c_str());
+  if (!parseSeed(a.seedText, seed)) {
+    std::fprintf(stderr, "dungeon: bad setting: --seed must be a signed 32-bit number, not '%s'\n", a.seedText.c_str());
     return kBadInput;
   }
-  if (format == "png" && outPath.empty()) {
+  if (a.format == "png" && a.outPath.empty()) {
     std::fprintf(stderr, "dungeon: bad setting: --format png needs --out FILE\n");
     return kBadInput;
   }
-  if (cellPixels < 1 || cellPixels > 64) {
+  if (a.cellPixels < 1 || a.cellPixels > 64) {
     std::fprintf(stderr, "dungeon: bad setting: --cell-pixels must lie between 1 and 64\n");
     return kBadInput;
   }
 
-  if (listObjects && themeArg.empty()) {
+  if (a.listObjects && a.themeArg.empty()) {
     std::fprintf(stderr, "dungeon: bad setting: --objects needs --theme\n");
     return kBadInput;
   }
-  if (listObjects && format != "json") {
+  if (a.listObjects && a.format != "json") {
     std::fprintf(stderr, "dungeon: bad setting: --objects needs --format json\n");
     return kBadInput;
   }
   dungeon::MemoryOptions memory;
-  memory.output = format == "png" ? dungeon::OutputKind::Png
-                  : format == "json" ? dungeon::OutputKind::Json
+  memory.output = a.format == "png" ? dungeon::OutputKind::Png
+                  : a.format == "json" ? dungeon::OutputKind::Json
                                      : dungeon::OutputKind::Ascii;
-  memory.dressed = !themeArg.empty();
-  memory.listObjects = listObjects;
+  memory.dressed = !a.themeArg.empty();
+  memory.listObjects = a.listObjects;
   memory.rootOnlyCopies = true;
-  memory.cellPixels = cellPixels;
-  if (!fitsMemory(settings, memory, memoryBudget)) return kBadInput;
+  memory.cellPixels = a.cellPixels;
+  if (!fitsMemory(a.settings, memory, a.memoryBudget)) return kBadInput;
 
   // The theme is checked before any level is generated.
   std::shared_ptr<const LevelTheme> theme;
-  if (!loadTheme(themeArg, theme)) return kBadInput;
+  if (!loadTheme(a.themeArg, theme)) return kBadInput;
 
   // Opened before the work, so that an output that cannot be written is
   // reported at once; until it is finished the old file stays as it was.
   dungeon::Output output;
-  if (std::string err; !output.open(outPath, err)) {
+  if (std::string err; !output.open(a.outPath, err)) {
     std::fprintf(stderr, "dungeon: %s\n", err.c_str());
     return 1;
   }
@@ -330,7 +374,7 @@ int run(int argc, char** argv) {
   run.setTheme(theme);
   // Every output of `generate` is read from the grids and the spawn records.
   run.setListingOnly(true);
-  dungeon::RunResult result = run.generate(settings, static_cast<std::int32_t>(seed), maxAttempts);
+  dungeon::RunResult result = run.generate(a.settings, static_cast<std::int32_t>(seed), a.maxAttempts);
   for (const auto& line : run.logLines()) std::fprintf(stderr, "%s\n", line.c_str());
   if (!result.ok) {
     std::fprintf(stderr, "dungeon: no level after %d attempts (last: %s)\n", result.attempts, result.failure.c_str());
@@ -338,21 +382,21 @@ int run(int argc, char** argv) {
   }
 
   std::ostream& out = output.stream();
-  if (format == "png") {
+  if (a.format == "png") {
     std::string err;
-    if (!dungeon::writePng(out, run.manager(), run.builder(), cellPixels, err)) {
+    if (!dungeon::writePng(out, run.manager(), run.builder(), a.cellPixels, err)) {
       std::fprintf(stderr, "dungeon: %s\n", err.c_str());
       return 1;
     }
-  } else if (format == "json") {
+  } else if (a.format == "json") {
     dressing::SpawnReport report;
     dungeon::ObjectsOutput objects;
     if (theme) {
-      report = dressing::buildSpawnReport(run.manager(), run.spawns(), listObjects);
+      report = dressing::buildSpawnReport(run.manager(), run.spawns(), a.listObjects);
       objects.report = &report;
-      objects.list = listObjects;
+      objects.list = a.listObjects;
     }
-    dungeon::writeJson(out, run, settings, result, objects);
+    dungeon::writeJson(out, run, a.settings, result, objects);
   } else {
     dungeon::writeAscii(out, run.manager());
   }
