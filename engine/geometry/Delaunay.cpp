@@ -25,13 +25,21 @@ static_assert(kDelaunayCoordinateLimit * 2 <= detail::kGridLimit,
   throw std::invalid_argument(msg.str());
 }
 
-std::int32_t toGrid(double v, std::size_t index, char axis) {
+[[noreturn]] void refuseCoordinate(double v, std::size_t index, char axis) {
   if (!std::isfinite(v)) refuse(index, axis, v, "which is not a finite number");
   if (std::fabs(v) > kDelaunayCoordinateLimit) {
     refuse(index, axis, v, "outside the supported range [-268435456, 268435456]");
   }
+  refuse(index, axis, v, "which is not a multiple of 0.5");
+}
+
+std::int32_t toGrid(double v, std::size_t index, char axis) {
+  // One test for all three faults (a NaN fails the range test); the slow
+  // path says which.
   const double doubled = v * 2.0;  // exact for every double in range
-  if (doubled != std::floor(doubled)) refuse(index, axis, v, "which is not a multiple of 0.5");
+  if (!(std::fabs(v) <= kDelaunayCoordinateLimit) || doubled != std::floor(doubled)) {
+    refuseCoordinate(v, index, axis);
+  }
   return static_cast<std::int32_t>(doubled);
 }
 

@@ -10,7 +10,11 @@ void DelaunayBuilder::reset(std::size_t n) {
   pts_.resize(n);
   index_.resize(n);
   triangles_ = 0;
-  stack_.clear();
+  // At most n + 1 edges wait at once: an insertion queues three or four and
+  // each flip one more than it takes, and the new point gains an edge at each
+  // flip, so it flips at most n - 3 times.
+  if (stack_.size() < n + 4) stack_.resize(n + 4);
+  stackTop_ = 0;
 }
 
 void DelaunayBuilder::release(std::size_t points) {
@@ -53,7 +57,6 @@ bool DelaunayBuilder::makeSeedTriangle() {
   // all set where it is made, the spares never), so kept cells are not reset.
   const std::size_t cells = 8 * (2 * static_cast<std::size_t>(n) - 2);
   if (mesh_.size() < cells) mesh_.resize(cells);
-  stack_.reserve(64);
   const int t0 = 8 * addTriangle(a, b, c);
   const int g0 = 8 * addTriangle(b, a, kGhost);
   const int g1 = 8 * addTriangle(c, b, kGhost);
@@ -89,7 +92,7 @@ void DelaunayBuilder::insert(int p) {
       index_[loc.at] = std::min(index_[loc.at], index_[p]);
       return;
   }
-  restoreDelaunay();
+  restoreDelaunay(pts_[p]);
 }
 
 // Visibility walk from the last finite triangle: cross any edge that has the
@@ -102,25 +105,25 @@ DelaunayBuilder::Location DelaunayBuilder::locate(int p) {
   int entry = -1;  // half-edge of t we came in through; q is strictly inside it
   for (int step = 0; step <= triangles_; ++step) {
     if (isGhost(t)) return {Where::inTriangle, t};
-    int edges[3];
-    int count;
-    if (entry < 0) {
-      edges[0] = 8 * t, edges[1] = 8 * t + 1, edges[2] = 8 * t + 2;
-      count = 3;
-    } else {
-      edges[0] = next(entry), edges[1] = prev(entry);
-      count = 2;
-    }
     int onLine = -1;
     int crossed = -1;
-    for (int i = 0; i < count; ++i) {
-      const int h = edges[i];
-      const std::int64_t o = orient(pts_[vert(h)], pts_[vert(next(h))], q);
-      if (o < 0) {
-        crossed = h;
-        break;
+    if (entry < 0) {
+      for (int h = 8 * t; h < 8 * t + 3; ++h) {
+        const std::int64_t o = orient(pts_[vert(h)], pts_[vert(next(h))], q);
+        if (o < 0) {
+          crossed = h;
+          break;
+        }
+        if (o == 0) onLine = h;
       }
-      if (o == 0) onLine = h;
+    } else {
+      // Both other edges are tested before either result is used, so that
+      // choosing between them needs no branch on the first one's sign.
+      const int e0 = next(entry), e1 = prev(entry);
+      const GridPoint a = pts_[vert(entry)], b = pts_[vert(e0)], c = pts_[vert(e1)];
+      const std::int64_t o0 = orient(b, c, q), o1 = orient(c, a, q);
+      crossed = o0 < 0 ? e0 : o1 < 0 ? e1 : -1;
+      onLine = o1 == 0 ? e1 : o0 == 0 ? e0 : -1;
     }
     if (crossed >= 0) {
       entry = twin(crossed);
@@ -152,9 +155,9 @@ void DelaunayBuilder::splitTriangle(int t, int p) {
   link(h + 1, h1 + 2);
   link(h1 + 1, h2 + 2);
   link(h2 + 1, h + 2);
-  stack_.push_back(h);
-  stack_.push_back(h1);
-  stack_.push_back(h2);
+  push(h);
+  push(h1);
+  push(h2);
   // Exactly one of the three is finite when t was a ghost triangle.
   last_ = !isGhost(t) ? t : !isGhost(t1) ? t1 : t2;
 }
@@ -181,18 +184,17 @@ void DelaunayBuilder::splitEdge(int h, int p) {
   link(b2 + 1, b3 + 2);
   link(b3 + 1, b4 + 2);
   link(b4 + 1, b1 + 2);
-  stack_.push_back(b1);
-  stack_.push_back(b2);
-  stack_.push_back(b3);
-  stack_.push_back(b4);
+  push(b1);
+  push(b2);
+  push(b3);
+  push(b4);
   last_ = b1 >> 3;  // (y, z, p) is finite: z belongs to a finite triangle
 }
 
-void DelaunayBuilder::restoreDelaunay() {
-  while (!stack_.empty()) {
-    const int h = stack_.back();
-    stack_.pop_back();
-    if (mustFlip(h)) flip(h);
+void DelaunayBuilder::restoreDelaunay(GridPoint p) {
+  while (stackTop_ > 0) {
+    const int h = stack_[--stackTop_];
+    if (mustFlip(h, p)) flip(h);
   }
 }
 
@@ -200,14 +202,14 @@ void DelaunayBuilder::restoreDelaunay() {
 // (y, x, q). Flip when p lies strictly inside that triangle's circumcircle;
 // for a ghost triangle the "circle" is the open half-plane beyond its hull
 // edge, so a hull vertex that p sees past gets filled in.
-bool DelaunayBuilder::mustFlip(int h) const {
+bool DelaunayBuilder::mustFlip(int h, GridPoint p) const {
   const int f = twin(h);
   const int q = vert(prev(f));
   if (q == kGhost) return false;  // a hull edge stays
-  const int x = vert(h), y = vert(next(h)), p = vert(prev(h));
-  if ((x | y) >= 0) return inCircle(pts_[y], pts_[x], pts_[q], pts_[p]) > 0;
-  if (y == kGhost) return orient(pts_[x], pts_[q], pts_[p]) > 0;  // hull edge x -> q
-  return orient(pts_[q], pts_[y], pts_[p]) > 0;                   // hull edge q -> y
+  const int x = vert(h), y = vert(next(h));
+  if ((x | y) >= 0) return inCircle(pts_[y], pts_[x], pts_[q], p) > 0;
+  if (y == kGhost) return orient(pts_[x], pts_[q], p) > 0;  // hull edge x -> q
+  return orient(pts_[q], pts_[y], p) > 0;                   // hull edge q -> y
 }
 
 // Replaces diagonal x-y of (x, y, p) and (y, x, q) by p-q: the triangles
@@ -223,8 +225,8 @@ void DelaunayBuilder::flip(int h) {
   link(h, outQY);
   link(f, outPX);
   link(h2, f2);
-  stack_.push_back(h);
-  stack_.push_back(f1);
+  push(h);
+  push(f1);
 }
 
 }  // namespace eng::detail

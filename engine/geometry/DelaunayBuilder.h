@@ -65,14 +65,15 @@ class DelaunayBuilder {
   Location locate(int p);
   void splitTriangle(int t, int p);
   void splitEdge(int h, int p);
-  void restoreDelaunay();
-  bool mustFlip(int h) const;
+  void restoreDelaunay(GridPoint p);
+  bool mustFlip(int h, GridPoint p) const;
   void flip(int h);
   int addTriangle(int a, int b, int c);
   int& vert(int h) { return mesh_[h]; }
   int vert(int h) const { return mesh_[h]; }
   int& twin(int h) { return mesh_[h + 4]; }
   int twin(int h) const { return mesh_[h + 4]; }
+  void push(int h) { stack_[stackTop_++] = h; }
   void link(int a, int b) {
     twin(a) = b;
     twin(b) = a;
@@ -84,6 +85,7 @@ class DelaunayBuilder {
   std::vector<int> mesh_;  // 8 ints per triangle, sized for the final count
   int triangles_ = 0;
   std::vector<int> stack_;  // half-edges to check, each opposite the new point
+  std::size_t stackTop_ = 0;
   std::array<int, 3> seeds_{};
   int last_ = 0;  // a finite triangle near the last inserted point
 };

@@ -11,6 +11,8 @@ __extension__ typedef unsigned __int128 UInt128;
 
 // The first round holds about this many points.
 constexpr std::size_t kFirstRound = 64;
+// Up to this size the keys are placed by counting, without a branch on them.
+constexpr std::size_t kRankMax = 32;
 // Below this size a comparison sort beats the radix passes.
 constexpr std::size_t kRadixMin = 256;
 // Widest radix digit: 2^13 counters stay in the first-level cache.
@@ -127,13 +129,26 @@ std::span<const std::uint32_t> BrioOrder::operator()(std::span<const GridPoint> 
     const std::uint32_t qy = cell(points[i].y - minY, scaleY);
     // A point joins round lastRound - k with probability 2^-(k+1): k is the
     // number of trailing zero bits of its hash (the first round takes the rest).
-    const int k =
-        std::min(std::countr_zero(mix(i ^ 0x5EEDC0FFEE123457ULL) | (1ULL << 63)), lastRound);
+    // A single round (up to kFirstRound points) needs no hash.
+    const int k = lastRound == 0
+                      ? 0
+                      : std::min(std::countr_zero(mix(i ^ 0x5EEDC0FFEE123457ULL) | (1ULL << 63)), lastRound);
     const std::uint64_t key =
         (static_cast<std::uint64_t>(lastRound - k) << (2 * levels)) | hilbertIndex(qx, qy, levels);
     a[i] = (key << 32) | i;
   }
 
+  if (n <= kRankMax) {
+    // Keys are all different (the index is in their low bits): each one's
+    // place is the number of keys below it. No branch depends on the keys,
+    // where an insertion sort mispredicts once a key.
+    for (std::size_t i = 0; i < n; ++i) {
+      std::uint32_t below = 0;
+      for (std::size_t j = 0; j < n; ++j) below += a[j] < a[i];
+      order_[below] = static_cast<std::uint32_t>(a[i]);
+    }
+    return order_;
+  }
   if (n < kRadixMin) {
     std::sort(a.begin(), a.end());
   } else {
