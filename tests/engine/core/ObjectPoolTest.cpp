@@ -3,6 +3,7 @@
 // component list that keeps its first entries inline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -75,6 +76,34 @@ TEST(ObjectPool, StorageCrossesThreadsAndOutlivesTheThreadThatTookIt) {
     eng::pool::release(reused, kSize + 16);
   }).join();
   EXPECT_TRUE(leftBehind.count(reused));
+}
+
+// A thread that ends passes the unused end of its block on whole: a later
+// thread is served from it, and never over what the first thread still holds.
+TEST(ObjectPool, TheUnusedEndOfAnEndedThreadsBlockServesLaterThreads) {
+  if (!eng::pool::enabled()) GTEST_SKIP() << "the pool is off under the sanitizer";
+  constexpr std::size_t kSize = 240;  // a size nothing else in this test program takes on a thread
+  std::vector<unsigned char*> kept;
+  std::thread([&] {
+    for (int i = 0; i < 3; ++i) {
+      kept.push_back(static_cast<unsigned char*>(eng::pool::allocate(kSize)));
+      std::memset(kept.back(), 0xA0 + i, kSize);
+    }
+  }).join();
+  std::vector<unsigned char*> later;
+  std::thread([&] {
+    for (int i = 0; i < 2000; ++i) {
+      later.push_back(static_cast<unsigned char*>(eng::pool::allocate(kSize)));
+      std::memset(later.back(), 0x11, kSize);
+    }
+  }).join();
+  EXPECT_EQ(std::set<unsigned char*>(later.begin(), later.end()).size(), later.size());
+  for (int i = 0; i < 3; ++i)
+    for (std::size_t b = 0; b < kSize; ++b) ASSERT_EQ(kept[static_cast<std::size_t>(i)][b], 0xA0 + i);
+  const unsigned char* restBegin = kept.back() + kSize;
+  EXPECT_TRUE(std::any_of(later.begin(), later.end(), [&](unsigned char* p) { return p == restBegin; }));
+  for (unsigned char* p : later) eng::pool::release(p, kSize);
+  for (unsigned char* p : kept) eng::pool::release(p, kSize);
 }
 
 TEST(ObjectPool, ListsGrowFromThePoolPastItsLargestSizeAndBack) {
