@@ -148,6 +148,23 @@ TEST_F(DungeonCli, BadInputIsRefusedBeforeAnyWork) {
   }
 }
 
+// Only the subcommand named first has its options set up: its help reads the
+// same as when all are (help asked before the subcommand), and another
+// subcommand's option stays unknown to it.
+TEST_F(DungeonCli, EachSubcommandKnowsItsOwnOptionsOnly) {
+  for (const char* name : {"generate", "stats", "walk", "check-theme"}) {
+    const Outcome first = run(std::string(name) + " --help");
+    EXPECT_EQ(first.code, 0) << name;
+    EXPECT_EQ(first.out, run(std::string("--help ") + name).out) << name;
+  }
+  EXPECT_NE(run("stats --help").out.find("--jobs"), std::string::npos);
+  for (const char* args : {"stats --seeds 0..1 --cell-pixels 3", "generate --jobs 2", "walk --seeds 0..1 --out x"}) {
+    const Outcome r = run(args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_NE(r.err.find("not expected"), std::string::npos) << args << "\n" << r.err;
+  }
+}
+
 TEST_F(DungeonCli, NumbersAreReadAsDecimal) {
   const nlohmann::json settings =
       nlohmann::json::parse(run("generate --seed 1 --format json --rooms 020 --min-room 08 --max-room +010").out)
