@@ -11,6 +11,7 @@
 // random draws, so a seed reproduces the dressing.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 
 #include "dressing/CellKinds.h"
 #include "dressing/CornerPillars.h"
+#include "dressing/FloorBits.h"
+#include "dressing/GridReach.h"
 #include "dressing/LevelTheme.h"
 #include "dressing/PatternCandidates.h"
 #include "dressing/PatternMatcher.h"
@@ -47,52 +50,89 @@ constexpr RoomTags kStandardRoom{TileType::StandardRoom,         TileTag::Standa
                                  TileTag::StandardRoom_Wall_Internal, TileTag::StandardRoom_Pillar,
                                  TileTag::StandardRoom_Center};
 
-void dressRoomCell(LevelManager& lm, const RoomTags& t, bool centre, int x, int y, eng::Vec3 p) {
+// The four neighbours of (x, y) lie in the cell's own room: no side has a
+// door or an internal wall.
+bool sameRoomOnFourSides(const Grid<int>& rooms, int x, int y) {
+  if (!dressing::neighboursInside(rooms, x, y)) return false;
+  const int own = rooms(x, y);
+  return rooms(x - 1, y) == own && rooms(x + 1, y) == own && rooms(x, y - 1) == own && rooms(x, y + 1) == own;
+}
+
+// A rule is left out where the neighbours give it nothing to do: it would
+// spawn nothing, draw nothing and mark nothing there.
+void dressRoomCell(LevelManager& lm, const dressing::FloorBits& floor, const RoomTags& t, bool centre, int x, int y) {
+  const eng::Vec3 p = dressing::tilePosition(lm, x, y);
+  const dressing::FloorBits::Around around = floor.aroundCell(x, y);
   spawnTag(lm, t.floor, x, y, p);
-  lm.SpawnExternalWalls(t.wall, x, y, p, kNoTurn);
-  lm.SpawnDoorsAndInternalWalls(t.door, t.internalWall, x, y, p, kNoTurn);
-  lm.SpawnMiddlePillars(t.ground, t.pillar, x, y, p, kNoTurn);
+  if (!around.floorOnFourSides()) lm.SpawnExternalWalls(t.wall, x, y, p, kNoTurn);
+  if (!sameRoomOnFourSides(lm.roomGrid, x, y)) lm.SpawnDoorsAndInternalWalls(t.door, t.internalWall, x, y, p, kNoTurn);
+  if (!around.floorAllRound()) lm.SpawnMiddlePillars(t.ground, t.pillar, x, y, p, kNoTurn);
   if (centre) spawnTag(lm, t.centre, x, y, p);
 }
 
-void sweepFloorsWallsAndObstacles(LevelManager& lm) {
+// The sweeps stay out of the pass's coroutine, whose frame would hold their
+// loop state in memory (link-time optimisation put them inside it).
+[[gnu::noinline]] void sweepFloorsWallsAndObstacles(LevelManager& lm) {
   const float temporaryShare = lm.percentageTemporaryObstacles / 100.0f;
-  for (int x = 0; x < lm.xSize; ++x)
-    for (int y = 0; y < lm.ySize; ++y) {
-      const eng::Vec3 p = dressing::tilePosition(lm, x, y);
-      switch (lm.levelGrid(x, y)) {
-        case TileType::Entrance: spawnTag(lm, TileTag::Entrance, x, y, p); break;
-        case TileType::Exit: spawnTag(lm, TileTag::Exit, x, y, p); break;
-        case TileType::MainRoom: dressRoomCell(lm, kMainRoom, false, x, y, p); break;
-        case TileType::MainRoom_Center: dressRoomCell(lm, kMainRoom, true, x, y, p); break;
-        case TileType::StandardRoom: dressRoomCell(lm, kStandardRoom, false, x, y, p); break;
-        case TileType::StandardRoom_Center: dressRoomCell(lm, kStandardRoom, true, x, y, p); break;
-        case TileType::Hallway:
+  dressing::FloorBits floor;
+  floor.build(lm.levelGrid);
+  // The grids keep their storage and size through the pass: their columns
+  // are read through pointers made once per column.
+  const int ys = lm.ySize;
+  for (int x = 0; x < lm.xSize; ++x) {
+    const std::size_t column = static_cast<std::size_t>(x) * static_cast<std::size_t>(ys);
+    const TileType* level = lm.levelGrid.data() + column;
+    TileType* addon = lm.levelAddonGrid.data() + column;
+    for (int y = 0; y < ys; ++y) {
+      switch (level[y]) {
+        case TileType::Entrance: spawnTag(lm, TileTag::Entrance, x, y, dressing::tilePosition(lm, x, y)); break;
+        case TileType::Exit: spawnTag(lm, TileTag::Exit, x, y, dressing::tilePosition(lm, x, y)); break;
+        case TileType::MainRoom: dressRoomCell(lm, floor, kMainRoom, false, x, y); break;
+        case TileType::MainRoom_Center: dressRoomCell(lm, floor, kMainRoom, true, x, y); break;
+        case TileType::StandardRoom: dressRoomCell(lm, floor, kStandardRoom, false, x, y); break;
+        case TileType::StandardRoom_Center: dressRoomCell(lm, floor, kStandardRoom, true, x, y); break;
+        case TileType::Hallway: {
+          const eng::Vec3 p = dressing::tilePosition(lm, x, y);
+          const dressing::FloorBits::Around around = floor.aroundCell(x, y);
           spawnTag(lm, TileTag::Hallway_Floor, x, y, p);
-          lm.SpawnExternalWalls(TileTag::Hallway_Wall, x, y, p, kNoTurn);
-          lm.SpawnMiddlePillars(TileType::Hallway, TileTag::Hallway_Pillar, x, y, p, kNoTurn);
+          if (!around.floorOnFourSides()) lm.SpawnExternalWalls(TileTag::Hallway_Wall, x, y, p, kNoTurn);
+          if (!around.floorAllRound())
+            lm.SpawnMiddlePillars(TileType::Hallway, TileTag::Hallway_Pillar, x, y, p, kNoTurn);
           break;
-        case TileType::Empty: dressing::spawnEmptyCellCornerPillars(lm, x, y, p); break;
+        }
+        case TileType::Empty:
+          // Every corner pillar wants floor on the diagonal of its corner.
+          if (floor.aroundCell(x, y).floorOnADiagonal())
+            dressing::spawnEmptyCellCornerPillars(lm, x, y, dressing::tilePosition(lm, x, y));
+          break;
         default: break;
       }
       // Obstacles come after the cell's own spawns; a door or internal wall
       // mark set meanwhile has replaced the obstacle mark. One draw per
       // obstacle cell decides whether it turns temporary.
-      if (lm.levelAddonGrid(x, y) == TileType::PermanentObstacle) {
+      if (addon[y] == TileType::PermanentObstacle) {
+        const eng::Vec3 p = dressing::tilePosition(lm, x, y);
         if (eng::random().value() <= temporaryShare) {
-          lm.levelAddonGrid(x, y) = TileType::TemporaryObstacle;
+          addon[y] = TileType::TemporaryObstacle;
           spawnTag(lm, TileTag::Temporary_Obstacles, x, y, p);
         } else {
           spawnTag(lm, TileTag::Permanent_Obstacles, x, y, p);
         }
       }
     }
+  }
 }
 
-void sweepInternalPillars(LevelManager& lm) {
-  for (int x = 0; x < lm.xSize; ++x)
-    for (int y = 0; y < lm.ySize; ++y) {
-      const TileType k = lm.levelGrid(x, y);
+[[gnu::noinline]] void sweepInternalPillars(LevelManager& lm) {
+  const int ys = lm.ySize;
+  for (int x = 0; x < lm.xSize; ++x) {
+    const std::size_t column = static_cast<std::size_t>(x) * static_cast<std::size_t>(ys);
+    const TileType* level = lm.levelGrid.data() + column;
+    const TileType* addon = lm.levelAddonGrid.data() + column;
+    for (int y = 0; y < ys; ++y) {
+      // Both rules want a door or an internal wall in the cell itself.
+      if (addon[y] != TileType::Door && addon[y] != TileType::Wall_Internal) continue;
+      const TileType k = level[y];
       const bool main = k == TileType::MainRoom || k == TileType::MainRoom_Center;
       const bool standard = k == TileType::StandardRoom || k == TileType::StandardRoom_Center;
       if (!main && !standard) continue;
@@ -103,6 +143,7 @@ void sweepInternalPillars(LevelManager& lm) {
                                     main ? TileTag::MainRoom_Pillar_Internal : TileTag::StandardRoom_Pillar_Internal,
                                     x, y, p, kNoTurn);
     }
+  }
 }
 
 template <class T>
@@ -113,7 +154,7 @@ bool flag(const std::vector<bool>& v, std::int32_t i) {
   return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)];
 }
 
-void sweepCustomTags(LevelManager& lm, const LevelTheme& theme) {
+[[gnu::noinline]] void sweepCustomTags(LevelManager& lm, const LevelTheme& theme) {
   if (!theme.customTileTagFile || theme.customTileTagFile->customTitleTags.empty()) return;
   const CustomTileTags& tags = *theme.customTileTagFile;
 
