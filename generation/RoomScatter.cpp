@@ -307,6 +307,34 @@ void LevelBuilder_01::FindMainRooms() {
   while (limit > 0 && !(static_cast<float>(limit - 1) < cap)) --limit;
   while (limit <= n && static_cast<float>(limit) < cap) ++limit;
   int passes = 0;
+  if (n <= 64 && static_cast<std::size_t>(n) <= roomList.size()) {
+    // Each pass as a set of bits: every room tested on its own (no count to
+    // wait for from room to room), the first `limit` kept, and the list
+    // written once from the last pass's set.
+    float widths[64], breadths[64];
+    for (int i = 0; i < n; ++i) {
+      widths[i] = static_cast<float>(roomAt(i).width);
+      breadths[i] = static_cast<float>(roomAt(i).breadth);
+    }
+    std::uint64_t chosen = 0;
+    int size = static_cast<int>(mainRoomIDs.size());
+    while (size < wanted && passes < kMainRoomPasses) {
+      ++passes;
+      const float factor = MainRoomFactor(passes);
+      const float tw = factor * meanWidth;
+      const float tb = factor * meanBreadth;
+      std::uint64_t large = 0;
+      for (int i = 0; i < n; ++i) large |= std::uint64_t((widths[i] >= tw) & (breadths[i] >= tb)) << i;
+      while (std::popcount(large) > limit) large &= ~(std::uint64_t(1) << (63 - std::countl_zero(large)));
+      chosen = large;
+      size = std::popcount(large);
+    }
+    if (passes > 0) {
+      mainRoomIDs.clear();
+      for (; chosen; chosen &= chosen - 1) mainRoomIDs.push_back(std::countr_zero(chosen));
+    }
+    return;
+  }
   while (static_cast<int>(mainRoomIDs.size()) < wanted && passes < kMainRoomPasses) {
     ++passes;
     const float factor = MainRoomFactor(passes);

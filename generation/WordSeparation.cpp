@@ -138,9 +138,13 @@ void WordRooms::moved(std::size_t a) {
 }
 
 bool WordRooms::fitsNarrow(std::size_t i) const {
-  constexpr std::int64_t lo = std::numeric_limits<std::int16_t>::min(), hi = std::numeric_limits<std::int16_t>::max();
-  const std::int64_t l = x_[i], b = y_[i], r = l + w_[i], t = b + h_[i];
-  return l >= lo && l <= hi && b >= lo && b <= hi && r >= lo && r <= hi && t >= lo && t <= hi;
+  // Shifted by 2^15 as unsigned, a side that fits in 16 bits lands at or
+  // below 0xffff and any other above (a side past the int range as well:
+  // added as unsigned, it wraps far from the 16-bit range).
+  constexpr std::uint32_t k = 0x8000;
+  const auto l = static_cast<std::uint32_t>(x_[i]), b = static_cast<std::uint32_t>(y_[i]);
+  const std::uint32_t r = l + static_cast<std::uint32_t>(w_[i]), t = b + static_cast<std::uint32_t>(h_[i]);
+  return ((l + k) | (r + k) | (b + k) | (t + k)) <= 0xffffu;
 }
 
 void WordRooms::setNarrow(std::size_t i) {

@@ -331,6 +331,41 @@ TEST_F(StageFixture, MainRoomsWhenAllRoomsAreAlike) {
   EXPECT_EQ(builder->mainRoomIDs, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
+TEST_F(StageFixture, MainRoomsMatchTheSearchAsWritten) {
+  // Pass by pass from scratch, the running count capped at 1.25 times the
+  // wanted number (as a float compare), up to ten passes.
+  auto literal = [&](const LevelManager& lm, const std::vector<Room>& rooms, float meanW, float meanB) {
+    const int wanted = int(std::floor(lm.percentageMainRooms / 100.0f * float(lm.numberOfRooms)));
+    std::vector<int> ids;
+    for (int pass = 1; int(ids.size()) < wanted && pass <= 10; ++pass) {
+      ids.clear();
+      const float f = LevelBuilder_01::MainRoomFactor(pass);
+      for (int i = 0; i < lm.numberOfRooms; ++i)
+        if (float(rooms[std::size_t(i)].width) >= f * meanW && float(rooms[std::size_t(i)].breadth) >= f * meanB &&
+            float(ids.size()) < float(wanted) * 1.25f)
+          ids.push_back(i);
+    }
+    return ids;
+  };
+  struct Case {
+    int rooms, minSize, maxSize;
+    float mainPercent;
+  } cases[] = {{20, 4, 8, 40}, {8, 2, 6, 90}, {64, 3, 12, 50}, {64, 4, 5, 100}, {70, 2, 12, 40}, {30, 4, 8, 3}};
+  for (const Case& c : cases)
+    for (int seed = 0; seed < 25; ++seed) {
+      manager->numberOfRooms = c.rooms;
+      manager->minRoomSize = c.minSize;
+      manager->maxRoomSize = c.maxSize;
+      manager->percentageMainRooms = c.mainPercent;
+      builder->ClearLevel();
+      eng::random().setSeed(seed);
+      builder->CreateRoomColliderObjects();
+      builder->FindMainRooms();
+      EXPECT_EQ(builder->mainRoomIDs, literal(*manager, builder->roomList, builder->meanWidth, builder->meanBreadth))
+          << c.rooms << " rooms, seed " << seed;
+    }
+}
+
 TEST_F(StageFixture, MainRoomsAtDefaults) {
   for (int seed = 0; seed < 20; ++seed) {
     builder->ClearLevel();
