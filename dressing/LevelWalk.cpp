@@ -128,7 +128,8 @@ namespace {
 // Adds to `reach`, the reached cells of one column (all free), every free
 // cell of the column joined to them along it. A column is `words` words,
 // cell y at bit y % 64 of word y / 64.
-void fillColumn(const std::uint64_t* free, std::uint64_t* reach, int words) {
+// Inlined, so that a column of one word (words known) takes no loops and no call.
+[[gnu::always_inline]] inline void fillColumn(const std::uint64_t* free, std::uint64_t* reach, int words) {
   // Upwards, word by word: adding the seeds to the free bits carries each run's
   // lowest seed to the run's top, clearing the bits it passes.
   std::uint64_t carry = 0;
@@ -151,31 +152,37 @@ void fillColumn(const std::uint64_t* free, std::uint64_t* reach, int words) {
   }
 }
 
-// The cells of kinds[0..n) (n at most 64) that can be stood on in the bare
-// layout, as bits: a floor kind with no obstacle mark (addon may be null:
-// no marks). `entrances` gets the Entrance cells. Sixteen cells at a time
-// where the machine has the vector operations for it.
-std::uint64_t standingCells(const TileType* kinds, const TileType* addon, int n, std::uint64_t& entrances) {
+// The cells of the bare layout that can be stood on (a floor kind with no
+// obstacle mark; addon may be null: no marks), in storage order: cell i at
+// bit i % 64 of word i / 64 of `bits`, which ends with a zero word so that
+// any 64 bits from a cell on can be read as two words. Returns the first
+// Entrance cell in storage order, or -1. Sixteen cells at a time where the
+// machine has the vector operations for it, over the grid as one run, so
+// that columns whose height is no multiple of sixteen cost no extra groups.
+std::ptrdiff_t standingBits(const TileType* kinds, const TileType* addon, std::size_t total,
+                            std::vector<std::uint64_t>& bits) {
   static_assert(sizeof(TileType) == 4);
   static_assert(int(TileType::MainRoom) == 1 && int(TileType::Hallway) == 5 && int(TileType::Wall) == 6 &&
                     int(TileType::Wall_Internal) == 7 && int(TileType::Entrance) == 8 && int(TileType::Exit) == 9 &&
                     int(TileType::PermanentObstacle) == 10 && int(TileType::TemporaryObstacle) == 11,
                 "the kinds the vector test takes as floor and as obstacles");
-  std::uint64_t bits = 0;
-  int y = 0;
+  bits.assign(total / 64 + 2, 0);
+  std::ptrdiff_t entrance = -1;
+  std::size_t i = 0;
 #if defined(__SSE2__)
   // Sixteen cells at a time, their kinds narrowed to bytes (saturated, so a
   // value out of range stays out of every range tested).
   auto bytes = [](const TileType* p) {
-    auto at = [p](int i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4 * i)); };
+    auto at = [p](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4 * k)); };
     return _mm_packs_epi16(_mm_packs_epi32(at(0), at(1)), _mm_packs_epi32(at(2), at(3)));
   };
   auto within = [](__m128i v, char lo, char hi) {  // lo <= v <= hi
     return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(lo - 1))),
                          _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(hi + 1))));
   };
-  // Cells from..from + 16: their standing and entrance bits, low bit first.
-  auto group = [&](int from, std::uint64_t& entranceBits) {
+  // Cells from..from + 16: their standing bits, low bit first, and the
+  // Entrance ones.
+  auto group = [&](std::size_t from, std::uint64_t& entranceBits) {
     const __m128i k = bytes(kinds + from);
     // Floor: 1 to 5 (rooms, centres, hallway), 8 and 9 (entrance, exit).
     __m128i stand = _mm_or_si128(within(k, 1, 5), within(k, 8, 9));
@@ -185,38 +192,51 @@ std::uint64_t standingCells(const TileType* kinds, const TileType* addon, int n,
     entranceBits = static_cast<std::uint64_t>(_mm_movemask_epi8(isEntrance));
     return static_cast<std::uint64_t>(_mm_movemask_epi8(stand));
   };
-  for (; y + 16 <= n; y += 16) {
+  auto take = [&](std::size_t at, std::uint64_t stand, std::uint64_t entrances) {
+    bits[at / 64] |= stand << (at % 64);
+    if (entrance < 0 && entrances) entrance = static_cast<std::ptrdiff_t>(at) + std::countr_zero(entrances);
+  };
+  for (; i + 16 <= total; i += 16) {
     std::uint64_t e = 0;
-    bits |= group(y, e) << y;
-    entrances |= e << y;
+    const std::uint64_t stand = group(i, e);
+    take(i, stand, e);
   }
-  if (y < n && n >= 16) {
-    // The rest as the last sixteen cells, which overlap cells already taken;
-    // the overlap's bits are shifted out. Columns rarely fill whole groups.
-    const int from = n - 16, overlap = y - from;
+  if (i < total && total >= 16) {
+    // The rest as the last sixteen cells, which overlap cells already
+    // taken; the overlap's bits are shifted out.
+    const std::size_t from = total - 16, overlap = i - from;
     std::uint64_t e = 0;
-    bits |= (group(from, e) >> overlap) << y;
-    entrances |= (e >> overlap) << y;
-    y = n;
+    const std::uint64_t stand = group(from, e) >> overlap;
+    take(i, stand, e >> overlap);
+    i = total;
   }
 #endif
-  for (; y < n; ++y) {
-    const bool stand = isFloor(kinds[y]) && !(addon && isObstacle(addon[y]));
-    bits |= static_cast<std::uint64_t>(stand) << y;
-    entrances |= static_cast<std::uint64_t>(kinds[y] == TileType::Entrance) << y;
+  for (; i < total; ++i) {
+    const bool stand = isFloor(kinds[i]) && !(addon && isObstacle(addon[i]));
+    bits[i / 64] |= static_cast<std::uint64_t>(stand) << (i % 64);
+    if (entrance < 0 && kinds[i] == TileType::Entrance) entrance = static_cast<std::ptrdiff_t>(i);
   }
-  return bits;
+  return entrance;
+}
+
+// The n bits (1 to 64) of `bits` (as standingBits leaves them) from bit `at` on.
+std::uint64_t bitsFrom(const std::vector<std::uint64_t>& bits, std::size_t at, int n) {
+  const std::size_t w = at / 64;
+  const unsigned s = at % 64;
+  // The second word shifted in two steps, as a shift by 64 is not defined.
+  const std::uint64_t v = (bits[w] >> s) | ((bits[w + 1] << 1) << (63 - s));
+  return n >= 64 ? v : v & ((std::uint64_t(1) << n) - 1);
 }
 
 // unreachedBareFloor's buffers, kept by each thread from one level to the
 // next (`dungeon stats` walks level after level); a large level's are given
 // back when its walk ends.
 struct BareWalkBuffers {
-  std::vector<std::uint64_t> free, reach;
+  std::vector<std::uint64_t> cells, free, reach;  // the standing cells in storage order, then in columns
   std::vector<char> marked;
   static constexpr std::size_t kKeptWords = 1 << 14;
   void trim() {
-    if (free.capacity() > kKeptWords) *this = BareWalkBuffers();
+    if (free.capacity() > kKeptWords || cells.capacity() > kKeptWords) *this = BareWalkBuffers();
   }
 };
 
@@ -227,35 +247,36 @@ int unreachedBareFloor(const LevelManager& lm) {
   if (xs <= 0 || ys <= 0) return 0;
   const bool marks = lm.levelAddonGrid.xSize() == xs && lm.levelAddonGrid.ySize() == ys;
   const int words = (ys + 63) / 64;
-  const auto total = static_cast<std::size_t>(xs) * static_cast<std::size_t>(words);
-  const TileType* kind = lm.levelGrid.data();
-  const TileType* addon = marks ? lm.levelAddonGrid.data() : nullptr;
+  const auto cellCount = static_cast<std::size_t>(xs) * static_cast<std::size_t>(ys);
   thread_local BareWalkBuffers buffers;
   struct Trim {
     BareWalkBuffers& b;
     ~Trim() { b.trim(); }
   } trim{buffers};
-  std::vector<std::uint64_t>& free = buffers.free;
-  std::vector<std::uint64_t>& reach = buffers.reach;
-  // The cells column by column, straight into the column words.
-  free.resize(total);
-  std::ptrdiff_t entrance = -1;  // the first Entrance cell in storage order
+  const std::ptrdiff_t entrance =
+      standingBits(lm.levelGrid.data(), marks ? lm.levelAddonGrid.data() : nullptr, cellCount, buffers.cells);
   int floorCells = 0;
-  for (int x = 0; x < xs; ++x)
-    for (int w = 0; w < words; ++w) {
-      const std::size_t from = static_cast<std::size_t>(x) * static_cast<std::size_t>(ys) + 64 * w;
-      std::uint64_t entrances = 0;
-      const std::uint64_t v = standingCells(kind + from, addon ? addon + from : nullptr, std::min(ys - 64 * w, 64), entrances);
-      free[static_cast<std::size_t>(x) * words + w] = v;
-      floorCells += std::popcount(v);
-      if (entrance < 0 && entrances) entrance = static_cast<std::ptrdiff_t>(from) + std::countr_zero(entrances);
-    }
+  for (const std::uint64_t v : buffers.cells) floorCells += std::popcount(v);
   if (entrance < 0) return floorCells;
   const int ex = static_cast<int>(entrance / ys), ey = static_cast<int>(entrance % ys);
+  if (!bitsFrom(buffers.cells, static_cast<std::size_t>(entrance), 1)) return floorCells;  // an obstacle on the entrance
+
+  // The cells column by column: column x from word x * words on, cell y at
+  // bit y % 64 of its word y / 64.
+  const auto total = static_cast<std::size_t>(xs) * static_cast<std::size_t>(words);
+  std::vector<std::uint64_t>& free = buffers.free;
+  std::vector<std::uint64_t>& reach = buffers.reach;
+  free.resize(total);
+  if (words == 1) {
+    for (int x = 0; x < xs; ++x) free[static_cast<std::size_t>(x)] = bitsFrom(buffers.cells, static_cast<std::size_t>(x) * ys, ys);
+  } else {
+    for (int x = 0; x < xs; ++x)
+      for (int w = 0; w < words; ++w)
+        free[static_cast<std::size_t>(x) * words + w] =
+            bitsFrom(buffers.cells, static_cast<std::size_t>(x) * ys + 64 * w, std::min(ys - 64 * w, 64));
+  }
   const std::uint64_t startBit = std::uint64_t(1) << (ey % 64);
   const std::size_t startWord = static_cast<std::size_t>(ex) * words + ey / 64;
-  if (!(free[startWord] & startBit)) return floorCells;  // an obstacle on the entrance
-
   reach.assign(total, 0);
   reach[startWord] = startBit;
   if (words == 1 && xs <= 64) {

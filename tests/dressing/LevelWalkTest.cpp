@@ -99,16 +99,22 @@ TEST_F(Walking, WallsAndObstaclesStopAWalkDoorsDoNot) {
 
 // The count over bit columns against the cell-by-cell walk, on grids whose
 // floor is strewn at random (many separate pieces, winding ways, obstacles of
-// both kinds) and columns of one, two and three words, with runs across the
-// words' edges.
+// both kinds, and a few values no kind has, which are no floor and no
+// obstacle) and columns of one, two and three words, with runs across the
+// words' edges, grids of fewer cells than a vector group, and as many columns
+// as a word has bits and one more.
 TEST_F(Walking, TheBareCountAgreesWithTheWalk) {
   const TileType floors[] = {TileType::MainRoom, TileType::MainRoom_Center, TileType::StandardRoom,
                              TileType::StandardRoom_Center, TileType::Hallway, TileType::Exit};
+  // 21 and 26 are a floor kind and an obstacle kind plus 16; 300 saturates
+  // when narrowed to a byte.
+  const TileType strays[] = {TileType(21), TileType(26), TileType(300), TileType(-1)};
   eng::Random rng(77);
   struct Size {
     int xs, ys;
   };
-  for (const Size size : {Size{1, 1}, Size{9, 7}, Size{40, 41}, Size{5, 64}, Size{6, 65}, Size{30, 130}, Size{4, 83}, Size{70, 3}})
+  for (const Size size : {Size{1, 1}, Size{3, 5}, Size{9, 7}, Size{40, 41}, Size{5, 64}, Size{6, 65}, Size{30, 130},
+                          Size{4, 83}, Size{70, 3}, Size{64, 17}, Size{65, 9}})
     for (const float density : {0.45f, 0.6f, 0.75f, 0.95f})
       for (int round = 0; round < 4; ++round) {
         grid(size.xs, size.ys);
@@ -118,6 +124,8 @@ TEST_F(Walking, TheBareCountAgreesWithTheWalk) {
             const float o = rng.value();
             if (o < 0.05f) manager->levelAddonGrid(x, y) = TileType::PermanentObstacle;
             else if (o < 0.08f) manager->levelAddonGrid(x, y) = TileType::TemporaryObstacle;
+            else if (o < 0.09f) manager->levelAddonGrid(x, y) = strays[rng.range(0, 4)];
+            else if (o < 0.10f) manager->levelGrid(x, y) = strays[rng.range(0, 4)];
           }
         // Round 3 has no entrance; the others put it on a random cell, which
         // may hold an obstacle.
