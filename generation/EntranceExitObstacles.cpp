@@ -31,8 +31,12 @@ bool touchesOtherArea(const LevelManager& lm, int x, int y) {
          other(x < xs - 1 ? at + ys : at);
 }
 
+// The share of a room's cells its obstacle tries take, from the percentage:
+// worked out once a level, as each room's tries take the same.
+float obstacleShare(const LevelManager& lm) { return lm.percentageObstacles / 100.0f; }
+
 // The obstacle tries of a W x H interior.
-int obstacleTries(float percentage, int W, int H) { return static_cast<int>(percentage / 100.0f * static_cast<float>(W * H)); }
+int obstacleTries(float share, int W, int H) { return static_cast<int>(share * static_cast<float>(W * H)); }
 
 // The queue of an interior's shuffled cells as its tries leave it: its cells,
 // x outer and y inner, shuffled with `seed` (as they are asked for), `taken`
@@ -49,6 +53,25 @@ void queueShuffledCells(CyclicQueue<Coord>& queue, std::vector<Coord>& cells, in
 void LevelBuilder_01::CalculateAndMarkObstacles() {
   LevelManager& lm = manager();
   const int p = lm.protectOuterEdgeOfRooms ? 1 : 0;
+  // The rooms that overlap another connected room, marked in mayBeCut
+  // (which the left-out cells below mark further): each room against all
+  // the others at once, four at a time (bit j of `overlaps` for the room in
+  // place j of connectedRooms).
+  std::vector<char>& mayBeCut = obstacleBuffers_.mayBeCut;
+  mayBeCut.assign(roomList.size(), 0);
+  RoomSides& sides = obstacleBuffers_.rooms;
+  sides.reset(connectedRooms.size());
+  for (std::size_t i = 0; i < connectedRooms.size(); ++i) sides.set(i, roomAt(connectedRooms[i]));
+  std::vector<std::uint64_t>& overlaps = obstacleBuffers_.overlaps;
+  overlaps.resize(sides.words());
+  for (std::size_t i = 0; i < connectedRooms.size(); ++i) {
+    for (std::uint64_t& w : overlaps) w = 0;
+    sides.overlapsInto(i, overlaps.data());
+    overlaps[i / 64] &= ~(std::uint64_t(1) << (i % 64));  // not itself
+    char overlap = 0;
+    for (const std::uint64_t w : overlaps) overlap |= w != 0;
+    mayBeCut[static_cast<std::size_t>(connectedRooms[i])] |= overlap;
+  }
   // Obstacle tries left out on contact cells, by room (several per room
   // follow one another).
   std::vector<std::pair<int, Coord>>& dropped = obstacleBuffers_.dropped;
@@ -59,6 +82,7 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
   // axis. With a column in one word, the hallway cells and the entrance and
   // exit cells of every column are taken as bits first.
   const int xs = lm.levelGrid.xSize(), ys = lm.levelGrid.ySize(), reach = p + 1;
+  const float share = obstacleShare(lm);
   const TileType* kind = lm.levelGrid.data();
   const bool columnsFit = ys <= 64;
   std::vector<std::uint64_t>& hallways = obstacleBuffers_.hallways;
@@ -111,23 +135,43 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
       if (gx + reach < xs) guard |= hallways[static_cast<std::size_t>(gx + reach)];
       return (guard >> sy) & rows;
     };
-    const int tries = obstacleTries(lm.percentageObstacles, W, H);
+    const int tries = obstacleTries(share, W, H);
     if (columnsFit && generation::wordInteriorApplies(W, H, tries)) {
       // The whole room in words, from the guarded cells to the obstacles.
-      std::uint64_t guarded = 0;
-      for (int lx = 0; lx < W; ++lx) guarded |= guardedRows(sx + lx) << (lx * H);
+      std::uint64_t guarded = 0, columnStarts = 0;
+      for (int lx = 0; lx < W; ++lx) {
+        guarded |= guardedRows(sx + lx) << (lx * H);
+        columnStarts |= std::uint64_t(1) << (lx * H);
+      }
       if (!guarded) continue;  // nothing drawn
       const int seed = eng::random().range(0, kShuffleSeedBound);
       lastShuffle = {W, H, seed, std::max(tries, 0), true};
+      const std::uint64_t kept = generation::wordInteriorTries(W, H, guarded, std::max(tries, 0), seed);
+      // The room grid is as the room and hallway marking leaves it: a room
+      // that overlaps no other owns every cell of its rectangle (hallways
+      // take only empty cells), so only a cell on the rectangle's edge can
+      // lie beside another area, and no cell of an interior inside a kept
+      // edge. The others take their obstacle without the test.
+      const std::uint64_t mayTouch =
+          mayBeCut[static_cast<std::size_t>(r)] ? ~std::uint64_t(0)
+          : p                                   ? 0
+                : columnStarts | columnStarts << (H - 1) | rows | rows << ((W - 1) * H);
       // Cell c = x * H + y: x = c / H as c times 1 / H in 16-bit fixed point
       // (rounded up), shifted down, rather than a division per obstacle;
       // exact for every c < 64 and H < 64.
       const std::uint32_t oneOverH = 65536u / static_cast<std::uint32_t>(H) + 1u;
-      for (std::uint64_t kept = generation::wordInteriorTries(W, H, guarded, std::max(tries, 0), seed); kept;
-           kept &= kept - 1) {
-        const int c = std::countr_zero(kept);
+      auto cellOf = [&](std::uint64_t bits) {
+        const int c = std::countr_zero(bits);
         const int lx = static_cast<int>((static_cast<std::uint32_t>(c) * oneOverH) >> 16);
-        place(r, sx + lx, sy + c - lx * H);
+        return Coord(sx + lx, sy + c - lx * H);
+      };
+      for (std::uint64_t b = kept & ~mayTouch; b; b &= b - 1) {
+        const Coord at = cellOf(b);
+        lm.levelAddonGrid(at.x, at.y) = TileType::PermanentObstacle;
+      }
+      for (std::uint64_t b = kept & mayTouch; b; b &= b - 1) {
+        const Coord at = cellOf(b);
+        place(r, at.x, at.y);
       }
       continue;
     }
@@ -174,16 +218,7 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
   // counted as obstacles. Freed, such a cell joins that piece when it lies
   // beside a cell that was free all along; only a room with a freed cell
   // that does not, or a room overlapping another (whose cells and obstacles
-  // the tries of the other did not see), needs a closer look.
-  std::vector<char>& mayBeCut = obstacleBuffers_.mayBeCut;
-  mayBeCut.assign(roomList.size(), 0);
-  for (std::size_t i = 0; i < connectedRooms.size(); ++i)
-    for (std::size_t j = i + 1; j < connectedRooms.size(); ++j) {
-      const int a = connectedRooms[i], b = connectedRooms[j];
-      const char overlap = Room::Intersects(roomAt(a), roomAt(b));
-      mayBeCut[static_cast<std::size_t>(a)] |= overlap;
-      mayBeCut[static_cast<std::size_t>(b)] |= overlap;
-    }
+  // the tries of the other did not see, marked above), needs a closer look.
   // A room's left-out cells follow one another in the list. (A room listed
   // twice in connectedRooms meets itself in the overlap test above and is
   // looked at closely anyway, so its two runs of cells need not be seen
@@ -310,7 +345,7 @@ void LevelBuilder_01::placeObstacles(int roomSizeX, int roomSizeY, const std::ve
                                      Grid<bool>& map) {
   map.assign(roomSizeX, roomSizeY, false);
   if (protectedTiles.empty()) return;
-  const int n = obstacleTries(manager().percentageObstacles, roomSizeX, roomSizeY);
+  const int n = obstacleTries(obstacleShare(manager()), roomSizeX, roomSizeY);
   if (generation::wordInteriorApplies(roomSizeX, roomSizeY, n)) {
     std::uint64_t guarded = 0;
     for (const Coord& c : protectedTiles) guarded |= std::uint64_t(1) << (c.x * roomSizeY + c.y);

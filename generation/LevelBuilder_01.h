@@ -192,7 +192,8 @@ class LevelBuilder_01 : public LBuilder {
     std::vector<std::pair<int, Coord>> dropped;
     std::vector<char> mayBeCut;
     Grid<bool> map;
-    std::vector<std::uint64_t> hallways, ends;
+    std::vector<std::uint64_t> hallways, ends, overlaps;
+    RoomSides rooms;
   } obstacleBuffers_;             // reused by CalculateAndMarkObstacles
   struct HallwayBuffers {
     RoomSides rooms;

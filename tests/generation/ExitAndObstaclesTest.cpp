@@ -436,27 +436,58 @@ int floorParts(const LevelManager& lm, int room) {
 }  // namespace
 
 TEST_F(ObstacleFixture, CellsWhereRoomsMeetStayFree) {
-  // Room 0 touches room 1 along x = 3 | 4; a hallway opens room 0 at (0, 2).
-  paint(*manager, {".......",
-                   ".00011.",
-                   "H00011.",
-                   ".00011.",
-                   "......."});
-  manager->percentageObstacles = 100;
-  builder->roomList = {Room(0, {1, 1}, 3, 3, false), Room(1, {4, 1}, 3, 2, false)};
-  builder->connectedRooms = {0, 1};
-  builder->levelMinX = builder->levelMinY = 0;
-  int placed = 0;
-  for (int seed = 0; seed < 30; ++seed) {
-    manager->levelAddonGrid.fill(TileType::Empty);
-    eng::random().setSeed(seed);
-    builder->CalculateAndMarkObstacles();
-    for (int y = 1; y <= 3; ++y) EXPECT_EQ(manager->levelAddonGrid(3, y), TileType::Empty) << "seed " << seed;
-    for (int x = 1; x <= 2; ++x)
-      for (int y = 1; y <= 3; ++y) placed += manager->levelAddonGrid(x, y) == TileType::PermanentObstacle;
-    EXPECT_EQ(floorParts(*manager, 0), 1) << "seed " << seed;
-  }
-  EXPECT_GT(placed, 0) << "the rest of the room still gets obstacles";
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    std::vector<Room> rooms;
+    std::vector<Coord> contact;  // room 0's cells beside room 1's
+  };
+  const std::vector<Case> cases = {
+      // Room 0 touches room 1 along x = 3 | 4; a hallway opens room 0 at (0, 2).
+      {"touching",
+       {".......",
+        ".00011.",
+        "H00011.",
+        ".00011.",
+        "......."},
+       {Room(0, {1, 1}, 3, 3, false), Room(1, {4, 1}, 3, 2, false)},
+       {{3, 1}, {3, 2}, {3, 3}}},
+      // Room 1 overlaps room 0 and, marked later, owns the shared cells
+      // (3, 2) and (3, 3): room 0's cell (2, 2), inside its rectangle's
+      // edge, lies beside room 1 too.
+      {"overlapping",
+       {".......",
+        ".000...",
+        "H00111.",
+        ".00111.",
+        "......."},
+       {Room(0, {1, 1}, 3, 3, false), Room(1, {3, 2}, 2, 3, false)},
+       {{3, 1}, {2, 2}, {2, 3}}},
+  };
+  for (const Case& c : cases)
+    for (const bool protectEdges : {false, true}) {
+      paint(*manager, c.rows);
+      manager->percentageObstacles = 100;
+      manager->protectOuterEdgeOfRooms = protectEdges;
+      builder->roomList = c.rooms;
+      builder->connectedRooms = {0, 1};
+      builder->levelMinX = builder->levelMinY = 0;
+      int placed = 0;
+      for (int seed = 0; seed < 30; ++seed) {
+        manager->levelAddonGrid.fill(TileType::Empty);
+        eng::random().setSeed(seed);
+        builder->CalculateAndMarkObstacles();
+        for (const Coord& at : c.contact)
+          EXPECT_EQ(manager->levelAddonGrid(at.x, at.y), TileType::Empty)
+              << c.what << ", cell " << at.x << "," << at.y << ", seed " << seed;
+        for (int x = 1; x <= 2; ++x)
+          for (int y = 1; y <= 3; ++y) placed += manager->levelAddonGrid(x, y) == TileType::PermanentObstacle;
+        EXPECT_EQ(floorParts(*manager, 0), 1) << c.what << ", seed " << seed;
+      }
+      if (!protectEdges) {
+        EXPECT_GT(placed, 0) << c.what << ": the rest of the room still gets obstacles";
+      }
+    }
 }
 
 TEST_F(ObstacleFixture, ObstaclesCuttingARoomApartAreTakenAwayFewestFirst) {
