@@ -10,6 +10,7 @@
 
 #include "dressing/SpawnReport.h"
 #include "dressing/TilePlacement.h"
+#include "generation/GridBits.h"
 #include "generation/LevelManager.h"
 
 namespace dressing {
@@ -154,78 +155,43 @@ namespace {
 
 // The cells of the bare layout that can be stood on (a floor kind with no
 // obstacle mark; addon may be null: no marks), in storage order: cell i at
-// bit i % 64 of word i / 64 of `bits`, which ends with a zero word so that
-// any 64 bits from a cell on can be read as two words. Returns the first
-// Entrance cell in storage order, or -1. Sixteen cells at a time where the
-// machine has the vector operations for it, over the grid as one run, so
-// that columns whose height is no multiple of sixteen cost no extra groups.
+// bit i % 64 of word i / 64 of `bits` (as generation::bitsFrom reads them).
+// Returns the first Entrance cell in storage order, or -1.
 std::ptrdiff_t standingBits(const TileType* kinds, const TileType* addon, std::size_t total,
                             std::vector<std::uint64_t>& bits) {
-  static_assert(sizeof(TileType) == 4);
+  using Tests = generation::CellTests<2>;  // can be stood on; is an Entrance
+  bits.assign(generation::wordsForCells(total), 0);
+  auto cell = [&](std::size_t i) {
+    return Tests{isFloor(kinds[i]) && !(addon && isObstacle(addon[i])), kinds[i] == TileType::Entrance};
+  };
+#if defined(__SSE2__)
   static_assert(int(TileType::MainRoom) == 1 && int(TileType::Hallway) == 5 && int(TileType::Wall) == 6 &&
                     int(TileType::Wall_Internal) == 7 && int(TileType::Entrance) == 8 && int(TileType::Exit) == 9 &&
                     int(TileType::PermanentObstacle) == 10 && int(TileType::TemporaryObstacle) == 11,
                 "the kinds the vector test takes as floor and as obstacles");
-  bits.assign(total / 64 + 2, 0);
-  std::ptrdiff_t entrance = -1;
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  // Sixteen cells at a time, their kinds narrowed to bytes (saturated, so a
-  // value out of range stays out of every range tested).
-  auto bytes = [](const TileType* p) {
-    auto at = [p](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4 * k)); };
-    return _mm_packs_epi16(_mm_packs_epi32(at(0), at(1)), _mm_packs_epi32(at(2), at(3)));
-  };
   auto within = [](__m128i v, char lo, char hi) {  // lo <= v <= hi
     return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(static_cast<char>(lo - 1))),
                          _mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(hi + 1))));
   };
-  // Cells from..from + 16: their standing bits, low bit first, and the
-  // Entrance ones.
-  auto group = [&](std::size_t from, std::uint64_t& entranceBits) {
-    const __m128i k = bytes(kinds + from);
+  auto sixteen = [&](std::size_t from) {
+    const __m128i k = generation::kindBytes(kinds + from);
     // Floor: 1 to 5 (rooms, centres, hallway), 8 and 9 (entrance, exit).
     __m128i stand = _mm_or_si128(within(k, 1, 5), within(k, 8, 9));
     // Obstacles: 10 and 11.
-    if (addon) stand = _mm_andnot_si128(within(bytes(addon + from), 10, 11), stand);
+    if (addon) stand = _mm_andnot_si128(within(generation::kindBytes(addon + from), 10, 11), stand);
     const __m128i isEntrance = _mm_cmpeq_epi8(k, _mm_set1_epi8(static_cast<char>(TileType::Entrance)));
-    entranceBits = static_cast<std::uint64_t>(_mm_movemask_epi8(isEntrance));
-    return static_cast<std::uint64_t>(_mm_movemask_epi8(stand));
+    return Tests{static_cast<std::uint64_t>(_mm_movemask_epi8(stand)),
+                 static_cast<std::uint64_t>(_mm_movemask_epi8(isEntrance))};
   };
-  auto take = [&](std::size_t at, std::uint64_t stand, std::uint64_t entrances) {
-    bits[at / 64] |= stand << (at % 64);
-    if (entrance < 0 && entrances) entrance = static_cast<std::ptrdiff_t>(at) + std::countr_zero(entrances);
-  };
-  for (; i + 16 <= total; i += 16) {
-    std::uint64_t e = 0;
-    const std::uint64_t stand = group(i, e);
-    take(i, stand, e);
-  }
-  if (i < total && total >= 16) {
-    // The rest as the last sixteen cells, which overlap cells already
-    // taken; the overlap's bits are shifted out.
-    const std::size_t from = total - 16, overlap = i - from;
-    std::uint64_t e = 0;
-    const std::uint64_t stand = group(from, e) >> overlap;
-    take(i, stand, e >> overlap);
-    i = total;
-  }
+#else
+  auto sixteen = [&](std::size_t from) { return generation::sixteenCells<2>(cell, from); };
 #endif
-  for (; i < total; ++i) {
-    const bool stand = isFloor(kinds[i]) && !(addon && isObstacle(addon[i]));
-    bits[i / 64] |= static_cast<std::uint64_t>(stand) << (i % 64);
-    if (entrance < 0 && kinds[i] == TileType::Entrance) entrance = static_cast<std::ptrdiff_t>(i);
-  }
+  std::ptrdiff_t entrance = -1;
+  generation::testCells<2>(total, sixteen, cell, [&](std::size_t at, const Tests& t) {
+    bits[at / 64] |= t[0] << (at % 64);
+    if (entrance < 0 && t[1]) entrance = static_cast<std::ptrdiff_t>(at) + std::countr_zero(t[1]);
+  });
   return entrance;
-}
-
-// The n bits (1 to 64) of `bits` (as standingBits leaves them) from bit `at` on.
-std::uint64_t bitsFrom(const std::vector<std::uint64_t>& bits, std::size_t at, int n) {
-  const std::size_t w = at / 64;
-  const unsigned s = at % 64;
-  // The second word shifted in two steps, as a shift by 64 is not defined.
-  const std::uint64_t v = (bits[w] >> s) | ((bits[w + 1] << 1) << (63 - s));
-  return n >= 64 ? v : v & ((std::uint64_t(1) << n) - 1);
 }
 
 // unreachedBareFloor's buffers, kept by each thread from one level to the
@@ -259,7 +225,7 @@ int unreachedBareFloor(const LevelManager& lm) {
   for (const std::uint64_t v : buffers.cells) floorCells += std::popcount(v);
   if (entrance < 0) return floorCells;
   const int ex = static_cast<int>(entrance / ys), ey = static_cast<int>(entrance % ys);
-  if (!bitsFrom(buffers.cells, static_cast<std::size_t>(entrance), 1)) return floorCells;  // an obstacle on the entrance
+  if (!generation::bitsFrom(buffers.cells, static_cast<std::size_t>(entrance), 1)) return floorCells;  // an obstacle on the entrance
 
   // The cells column by column: column x from word x * words on, cell y at
   // bit y % 64 of its word y / 64.
@@ -268,12 +234,12 @@ int unreachedBareFloor(const LevelManager& lm) {
   std::vector<std::uint64_t>& reach = buffers.reach;
   free.resize(total);
   if (words == 1) {
-    for (int x = 0; x < xs; ++x) free[static_cast<std::size_t>(x)] = bitsFrom(buffers.cells, static_cast<std::size_t>(x) * ys, ys);
+    for (int x = 0; x < xs; ++x) free[static_cast<std::size_t>(x)] = generation::bitsFrom(buffers.cells, static_cast<std::size_t>(x) * ys, ys);
   } else {
     for (int x = 0; x < xs; ++x)
       for (int w = 0; w < words; ++w)
         free[static_cast<std::size_t>(x) * words + w] =
-            bitsFrom(buffers.cells, static_cast<std::size_t>(x) * ys + 64 * w, std::min(ys - 64 * w, 64));
+            generation::bitsFrom(buffers.cells, static_cast<std::size_t>(x) * ys + 64 * w, std::min(ys - 64 * w, 64));
   }
   const std::uint64_t startBit = std::uint64_t(1) << (ey % 64);
   const std::size_t startWord = static_cast<std::size_t>(ex) * words + ey / 64;
