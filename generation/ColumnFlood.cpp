@@ -34,10 +34,33 @@ void ColumnFlood::setUp(const Grid<TileType>& level, Coord start) {
   reached_.assign(columns * words, 0);
   pending_.assign((columns + 63) / 64, 0);
   const TileType* kind = level.data();
-  for (int x = 0; x < xs_; ++x)
-    for (int w = 0; w < words_; ++w)
-      passable_[static_cast<std::size_t>(x + 1) * words + static_cast<std::size_t>(w)] =
-          passableBits(kind, xs_, ys_, x, 64 * w, std::min(64, ys_ - 64 * w));
+  if (words_ == 1) {
+    // Columns of at most a word: the blocking cells of the whole grid, in
+    // storage order, 64 to a word, and each column's run of bits cut out of
+    // them; testing whole words of cells costs less than a part word at the
+    // end of every column.
+    const std::size_t cells = static_cast<std::size_t>(xs_) * static_cast<std::size_t>(ys_);
+    blocking_.resize(cells / 64 + 2);
+    for (std::size_t at = 0, k = 0; at < cells; at += 64, ++k) {
+      const auto left = static_cast<int>(std::min<std::size_t>(cells - at, 128));
+      blocking_[k] = kindBits<kBlockingKinds>(kind + at, std::min(left, 64), left);
+    }
+    blocking_[(cells + 63) / 64] = 0;  // read by the last column, above its cells
+    const std::uint64_t column = ys_ >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << ys_) - 1;
+    for (int x = 0; x < xs_; ++x) {
+      const std::size_t at = static_cast<std::size_t>(x) * static_cast<std::size_t>(ys_);
+      const std::size_t k = at / 64;
+      const unsigned shift = at % 64;
+      // The second word's share, shifted in two steps so that no shift is by 64.
+      const std::uint64_t bits = (blocking_[k] >> shift) | ((blocking_[k + 1] << 1) << (63 - shift));
+      passable_[static_cast<std::size_t>(x + 1)] = ~bits & column;
+    }
+  } else {
+    for (int x = 0; x < xs_; ++x)
+      for (int w = 0; w < words_; ++w)
+        passable_[static_cast<std::size_t>(x + 1) * words + static_cast<std::size_t>(w)] =
+            passableBits(kind, xs_, ys_, x, 64 * w, std::min(64, ys_ - 64 * w));
+  }
   // The start counts as open whatever its kind: the flood leaves it in every direction.
   const std::size_t at = static_cast<std::size_t>(start.x + 1) * words + static_cast<std::size_t>(start.y >> 6);
   const std::uint64_t bit = std::uint64_t(1) << (start.y & 63);

@@ -44,6 +44,7 @@ class ColumnFlood {
   int xs_ = 0, ys_ = 0, words_ = 1;
   std::vector<std::uint64_t> passable_, reached_;
   std::vector<std::uint64_t> pending_;  // a bit per column still to be grown
+  std::vector<std::uint64_t> blocking_;  // the grid's blocking cells, 64 to a word
   void setUp(const Grid<TileType>& level, Coord start);
   template <bool kOneWord>
   int flood(Coord start, std::span<const Coord> targets);
