@@ -41,10 +41,9 @@ void ColumnFlood::setUp(const Grid<TileType>& level, Coord start) {
     // end of every column.
     const std::size_t cells = static_cast<std::size_t>(xs_) * static_cast<std::size_t>(ys_);
     blocking_.resize(cells / 64 + 2);
-    for (std::size_t at = 0, k = 0; at < cells; at += 64, ++k) {
-      const auto left = static_cast<int>(std::min<std::size_t>(cells - at, 128));
-      blocking_[k] = kindBits<kBlockingKinds>(kind + at, std::min(left, 64), left);
-    }
+    std::size_t at = 0, k = 0;
+    for (; at + 64 <= cells; at += 64, ++k) blocking_[k] = kindBits64<kBlockingKinds>(kind + at);
+    if (at < cells) blocking_[k] = kindBits<kBlockingKinds>(kind + at, static_cast<int>(cells - at), static_cast<int>(cells - at));
     blocking_[(cells + 63) / 64] = 0;  // read by the last column, above its cells
     const std::uint64_t column = ys_ >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << ys_) - 1;
     for (int x = 0; x < xs_; ++x) {

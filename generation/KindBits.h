@@ -51,4 +51,24 @@ std::uint64_t kindBits(const TileType* cells, int n, int readable) {
   return n >= 64 ? bits : bits & ((std::uint64_t(1) << n) - 1);
 }
 
+// kindBits of 64 cells, all of which may be read: whole groups of sixteen,
+// with no test of the count between them.
+template <KindSet set>
+inline std::uint64_t kindBits64(const TileType* cells) {
+#if defined(__SSE2__)
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 64; i += 16) {
+    auto at = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + i + 4 * k)); };
+    const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(at(0), at(1)), _mm_packs_epi32(at(2), at(3)));
+    __m128i match = _mm_setzero_si128();
+    for (KindSet s = set; s; s &= s - 1)
+      match = _mm_or_si128(match, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(std::countr_zero(s)))));
+    bits |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(match))) << i;
+  }
+  return bits;
+#else
+  return kindBits<set>(cells, 64, 64);
+#endif
+}
+
 }  // namespace generation
