@@ -74,9 +74,11 @@ int ColumnFlood::firstReached(const Grid<TileType>& level, Coord start, std::spa
 
 template <bool kOneWord>
 int ColumnFlood::flood(Coord start, std::span<const Coord> targets) {
-  // Columns are grown lowest first. Growing one fills every run of it that
-  // touches a reached cell of either neighbour; a neighbour with open cells
-  // beside the grown column that it has not reached is grown later.
+  // Growing a column fills every run of it that touches a reached cell of
+  // either neighbour; a neighbour with open cells beside the grown column
+  // that it has not reached is grown later. The column grown next is the
+  // one nearest the first target's column when all fit in a word (the flood
+  // then heads for it and mostly stops early), else the lowest.
   const std::size_t words = kOneWord ? 1 : static_cast<std::size_t>(words_);
   std::uint64_t* const reached = reached_.data();
   const std::uint64_t* const open = passable_.data();
@@ -86,11 +88,20 @@ int ColumnFlood::flood(Coord start, std::span<const Coord> targets) {
   const int firstColumn = !targets.empty() && inside(targets[0]) ? targets[0].x + 1 : -1;
   std::size_t low = static_cast<std::size_t>(start.x + 1) / 64;
   pending[low] = std::uint64_t(1) << ((start.x + 1) & 63);
+  const bool towardsFirst = firstColumn >= 0 && pending_.size() == 1;
+  const std::uint64_t fromFirst = towardsFirst ? ~std::uint64_t(0) << firstColumn : 0;
   for (;;) {
     while (low < pending_.size() && !pending[low]) ++low;
     if (low == pending_.size()) break;
-    const int col = static_cast<int>(low * 64) + std::countr_zero(pending[low]);
-    pending[low] &= pending[low] - 1;
+    int col = static_cast<int>(low * 64) + std::countr_zero(pending[low]);
+    if (towardsFirst) {
+      // The lowest at or right of the first target's column, or the highest left of it.
+      const std::uint64_t right = pending[0] & fromFirst, left = pending[0] & ~fromFirst;
+      // An empty side counts as beyond any column.
+      const int r = right ? std::countr_zero(right) : 1000, l = left ? 63 - std::countl_zero(left) : -1000;
+      col = r - firstColumn <= firstColumn - l ? r : l;
+    }
+    pending[col / 64] &= ~(std::uint64_t(1) << (col & 63));
     std::uint64_t* const here = reached + static_cast<std::size_t>(col) * words;
     const std::uint64_t* const cells = open + static_cast<std::size_t>(col) * words;
     const std::uint64_t* const left = here - words;
