@@ -188,9 +188,12 @@ bool growTreeOnBits(std::vector<Room>& rooms, std::vector<EdgeNode>& edges, std:
   constexpr int kPositionBits = 6, kStepBits = 7;  // a position below 64, a step of at most 64
   const std::size_t n = edges.size();
   if (n > kMax || rooms.size() > kMax) return false;
-  std::uint64_t key[kMax], ends[kMax], edgesAt[kMax] = {};
+  std::uint64_t key[kMax], ends[kMax], edgesAt[kMax];
   std::uint64_t inTree = 0;
-  for (std::size_t r = 0; r < rooms.size(); ++r) inTree |= std::uint64_t(rooms[r].connected) << r;
+  for (std::size_t r = 0; r < rooms.size(); ++r) {
+    inTree |= std::uint64_t(rooms[r].connected) << r;
+    edgesAt[r] = 0;
+  }
   std::uint64_t front = 0;
   bool fits = true;
   for (std::size_t i = 0; i < n; ++i) {

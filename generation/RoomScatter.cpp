@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -311,10 +314,11 @@ void LevelBuilder_01::FindMainRooms() {
     // Each pass as a set of bits: every room tested on its own (no count to
     // wait for from room to room), the first `limit` kept, and the list
     // written once from the last pass's set.
-    float widths[64], breadths[64];
-    for (int i = 0; i < n; ++i) {
-      widths[i] = static_cast<float>(roomAt(i).width);
-      breadths[i] = static_cast<float>(roomAt(i).breadth);
+    // Padded to a multiple of four with NaN, which no threshold admits.
+    alignas(16) float widths[64], breadths[64];
+    for (int i = 0; i < 64; ++i) {
+      widths[i] = i < n ? static_cast<float>(roomAt(i).width) : std::numeric_limits<float>::quiet_NaN();
+      breadths[i] = i < n ? static_cast<float>(roomAt(i).breadth) : std::numeric_limits<float>::quiet_NaN();
     }
     std::uint64_t chosen = 0;
     int size = static_cast<int>(mainRoomIDs.size());
@@ -324,7 +328,15 @@ void LevelBuilder_01::FindMainRooms() {
       const float tw = factor * meanWidth;
       const float tb = factor * meanBreadth;
       std::uint64_t large = 0;
+#if defined(__SSE2__)
+      const __m128 vw = _mm_set1_ps(tw), vb = _mm_set1_ps(tb);
+      for (int i = 0; i < n; i += 4) {
+        const __m128 both = _mm_and_ps(_mm_cmpge_ps(_mm_load_ps(widths + i), vw), _mm_cmpge_ps(_mm_load_ps(breadths + i), vb));
+        large |= std::uint64_t(_mm_movemask_ps(both)) << i;
+      }
+#else
       for (int i = 0; i < n; ++i) large |= std::uint64_t((widths[i] >= tw) & (breadths[i] >= tb)) << i;
+#endif
       while (std::popcount(large) > limit) large &= ~(std::uint64_t(1) << (63 - std::countl_zero(large)));
       chosen = large;
       size = std::popcount(large);

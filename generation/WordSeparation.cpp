@@ -102,7 +102,9 @@ void WordRooms::push(std::size_t a, bool& changed) {
   fy_[a] = ny;
   pushed_ |= bit(a);
   const int cx = eng::roundToInt(nx), cy = eng::roundToInt(ny);
-  if ((cx != ax) | (cy != ay)) {
+  // One test of both: as two branches, the first (x changed or not) goes
+  // either way at random, where both together nearly always changed.
+  if (((cx ^ ax) | (cy ^ ay)) != 0) {
     x_[a] = cx;
     y_[a] = cy;
     moved(a);
