@@ -490,6 +490,27 @@ std::vector<Behaviour*> behavioursOf(const SceneObject& o) {
 }
 }  // namespace
 
+inline void Engine::leaveSurvivingParent(SceneObject& o) {
+  Transform& t = o.transform();
+  Transform* p = t.parent();
+  if (p && !p->sceneObject().dying_ && t.leaveParent()) leftParents_.push_back(p);
+}
+
+inline void Engine::markDestroyed(SceneObject& o) {
+  o.destroyRequested_ = true;
+  for (auto& c : o.components_) {
+    c->destroyRequested_ = true;
+    if (o.scripted_ && c->isBehaviour()) {
+      auto it = std::find(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(c.get()));
+      if (it != behaviours_.end()) *it = nullptr;
+    }
+    c->markDead();
+  }
+  o.markDead();
+  o.destroyed_ = true;
+  --liveObjects_;
+}
+
 void Engine::destroyObjectNow(SceneObject& root) {
   // An object a destruction in progress has taken is left to it.
   if (root.destroyed_ || root.dying_) return;
@@ -522,27 +543,6 @@ void Engine::destroyObjectNow(SceneObject& root) {
   for (std::size_t i = base; i < dying.size(); ++i) markDestroyed(*dying[i]);
   dying.resize(base);
   needsCompact_ = true;
-}
-
-void Engine::leaveSurvivingParent(SceneObject& o) {
-  Transform& t = o.transform();
-  Transform* p = t.parent();
-  if (p && !p->sceneObject().dying_ && t.leaveParent()) leftParents_.push_back(p);
-}
-
-void Engine::markDestroyed(SceneObject& o) {
-  o.destroyRequested_ = true;
-  for (auto& c : o.components_) {
-    c->destroyRequested_ = true;
-    if (o.scripted_ && c->isBehaviour()) {
-      auto it = std::find(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(c.get()));
-      if (it != behaviours_.end()) *it = nullptr;
-    }
-    c->markDead();
-  }
-  o.markDead();
-  o.destroyed_ = true;
-  --liveObjects_;
 }
 
 void Engine::runDestroyCallbacks(std::size_t base) {

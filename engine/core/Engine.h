@@ -224,9 +224,10 @@ class Engine {
   // on the dying stack, with whatever they attach below them.
   void runDestroyCallbacks(std::size_t base);
   // A dying object whose parent survives cuts its link to it.
-  void leaveSurvivingParent(SceneObject& o);
+  [[gnu::always_inline]] void leaveSurvivingParent(SceneObject& o);
   // Takes a dying object out of the scene: flags, Refs and look-ups.
-  void markDestroyed(SceneObject& o);
+  // Inline: clearing a level takes every object through it.
+  [[gnu::always_inline]] void markDestroyed(SceneObject& o);
   void destroyComponentNow(Component& c);
   static void collectSubtree(SceneObject& o, std::vector<SceneObject*>& out);
   // Parents whose lists still hold children that left by destruction drop

@@ -30,7 +30,7 @@ extern thread_local constinit std::uint64_t nextObjectId;
 class Object {
  public:
   Object() : id_(detail::nextObjectId++) {}
-  virtual ~Object() {
+  [[gnu::always_inline]] virtual ~Object() {
     markDead();
     release(liveness_);
   }

@@ -107,6 +107,11 @@ bool TemplateLibrary::Template::prepare(SceneObject& root, std::size_t objectsMa
                            static_cast<std::uint8_t>(o.layer()), t.localPosition(), t.localRotation(), t.localScale()},
                           parents[i]});
   }
+  // Every copy's root starts at the template's placement, which place()
+  // would otherwise set on each clone after making it. (A component that
+  // read its placement while being attached would see this one; none does.)
+  newObjects[0].settings.localPosition = position;
+  newObjects[0].settings.localRotation = rotation;
   objects = std::move(newObjects);
   steps = std::move(newSteps);
   return true;
@@ -186,17 +191,19 @@ SceneObject* TemplateLibrary::instantiateRootOnly(const Template& t) const { ret
 SceneObject* TemplateLibrary::place(const Template& t, Transform* parent, Extent extent) const {
   Engine& engine = Engine::current();
   Engine::BuildScope scope(engine);
-  const bool cloned = t.copy == Template::Copy::ByCloning;
+  if (t.copy == Template::Copy::ByCloning) {
+    // A clone's root is made at the template's placement. Placed relative
+    // to the parent, as a stored template keeps its local placement: no
+    // builder ran that could have moved the parent into the clone, and none
+    // of its behaviours has woken yet (the scope holds them back).
+    SceneObject* root = build(engine, t, extent);
+    root->transform().placeNewTree(parent);
+    return root;
+  }
   SceneObject* root = build(engine, t, extent);
   root->transform().setPosition(t.position);
   root->transform().setRotation(t.rotation);
-  // Placed relative to the parent, as a stored template keeps its local
-  // placement. A clone ran no builder that could have moved the parent into
-  // it, and none of its behaviours has woken yet (the scope holds them back).
-  if (cloned)
-    root->transform().placeNewTree(parent);
-  else if (parent)
-    root->transform().setParent(parent, false);
+  if (parent) root->transform().setParent(parent, false);
   return root;
 }
 
