@@ -169,9 +169,35 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
         const Coord at = cellOf(b);
         lm.levelAddonGrid(at.x, at.y) = TileType::PermanentObstacle;
       }
+      if (mayBeCut[static_cast<std::size_t>(r)]) {
+        for (std::uint64_t b = kept & mayTouch; b; b &= b - 1) {
+          const Coord at = cellOf(b);
+          place(r, at.x, at.y);
+        }
+        continue;
+      }
+      // A room that overlaps no other looks at its left-out cells at once
+      // (see below): its rectangle's cells are its own, and no other room
+      // puts obstacles there, so a left-out cell joins the floor that was
+      // free all along when a neighbour in the rectangle was never tried
+      // and holds no obstacle.
+      const std::uint64_t all = W * H == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << (W * H)) - 1;
+      const std::uint64_t tops = columnStarts << (H - 1);
       for (std::uint64_t b = kept & mayTouch; b; b &= b - 1) {
         const Coord at = cellOf(b);
-        place(r, at.x, at.y);
+        if (!touchesOtherArea(lm, at.x, at.y)) {
+          lm.levelAddonGrid(at.x, at.y) = TileType::PermanentObstacle;
+          continue;
+        }
+        const std::uint64_t bit = b & (~b + 1);
+        const std::uint64_t beside =
+            ((bit & ~tops) << 1 | (bit & ~columnStarts) >> 1 | bit << H | bit >> H) & all & ~kept;
+        bool joined = false;
+        for (std::uint64_t n = beside; n && !joined; n &= n - 1) {
+          const Coord next = cellOf(n);
+          joined = lm.levelAddonGrid(next.x, next.y) != TileType::PermanentObstacle;
+        }
+        if (!joined) mayBeCut[static_cast<std::size_t>(r)] = 1;
       }
       continue;
     }
