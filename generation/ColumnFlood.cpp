@@ -40,20 +40,16 @@ void ColumnFlood::setUp(const Grid<TileType>& level, Coord start) {
     // them; testing whole words of cells costs less than a part word at the
     // end of every column.
     const std::size_t cells = static_cast<std::size_t>(xs_) * static_cast<std::size_t>(ys_);
-    blocking_.resize(cells / 64 + 2);
+    blocking_.resize(wordsForCells(cells));
     std::size_t at = 0, k = 0;
     for (; at + 64 <= cells; at += 64, ++k) blocking_[k] = kindBits64<kBlockingKinds>(kind + at);
     if (at < cells) blocking_[k] = kindBits<kBlockingKinds>(kind + at, static_cast<int>(cells - at), static_cast<int>(cells - at));
-    blocking_[(cells + 63) / 64] = 0;  // read by the last column, above its cells
+    // Words past the grid's last cell are not written: what the last column
+    // reads of them lies above its cells and is masked off.
     const std::uint64_t column = ys_ >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << ys_) - 1;
-    for (int x = 0; x < xs_; ++x) {
-      const std::size_t at = static_cast<std::size_t>(x) * static_cast<std::size_t>(ys_);
-      const std::size_t k = at / 64;
-      const unsigned shift = at % 64;
-      // The second word's share, shifted in two steps so that no shift is by 64.
-      const std::uint64_t bits = (blocking_[k] >> shift) | ((blocking_[k + 1] << 1) << (63 - shift));
-      passable_[static_cast<std::size_t>(x + 1)] = ~bits & column;
-    }
+    for (int x = 0; x < xs_; ++x)
+      passable_[static_cast<std::size_t>(x + 1)] =
+          ~bitsFrom(blocking_, static_cast<std::size_t>(x) * static_cast<std::size_t>(ys_), ys_) & column;
   } else {
     for (int x = 0; x < xs_; ++x)
       for (int w = 0; w < words_; ++w)

@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "generation/GridBits.h"
 #include "generation/TileType.h"
 
 namespace generation {
@@ -21,6 +22,20 @@ constexpr KindSet kinds(std::initializer_list<TileType> list) {
   return s;
 }
 static_assert(static_cast<int>(TileType::NUM_STATS) <= 32, "a set holds every kind");
+
+#if defined(__SSE2__)
+// Bit i set when cells[i] is of a kind in `set`, for the sixteen cells from
+// `cells` on (the kinds narrowed to bytes, saturated, so a value out of
+// range matches no kind).
+template <KindSet set>
+inline std::uint32_t sixteenOfKinds(const TileType* cells) {
+  const __m128i bytes = kindBytes(cells);
+  __m128i match = _mm_setzero_si128();
+  for (KindSet s = set; s; s &= s - 1)
+    match = _mm_or_si128(match, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(std::countr_zero(s)))));
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(match));
+}
+#endif
 
 // Bit i set when cells[i] is of a kind in `set`, for i < n (n at most 64).
 // `readable` cells from cells[0] on may be read (at least n): reading past n
@@ -35,14 +50,7 @@ std::uint64_t kindBits(const TileType* cells, int n, int readable) {
 #if defined(__SSE2__)
   // Sixteen cells at a time, their kinds narrowed to bytes (saturated, so a
   // value out of range matches no kind).
-  for (; i < n && i + 16 <= readable; i += 16) {
-    auto at = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + i + 4 * k)); };
-    const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(at(0), at(1)), _mm_packs_epi32(at(2), at(3)));
-    __m128i match = _mm_setzero_si128();
-    for (KindSet s = set; s; s &= s - 1)
-      match = _mm_or_si128(match, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(std::countr_zero(s)))));
-    bits |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(match))) << i;
-  }
+  for (; i < n && i + 16 <= readable; i += 16) bits |= std::uint64_t(sixteenOfKinds<set>(cells + i)) << i;
 #endif
   for (; i < n; ++i) {
     const auto k = static_cast<std::uint32_t>(cells[i]);
@@ -57,14 +65,7 @@ template <KindSet set>
 inline std::uint64_t kindBits64(const TileType* cells) {
 #if defined(__SSE2__)
   std::uint64_t bits = 0;
-  for (int i = 0; i < 64; i += 16) {
-    auto at = [&](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + i + 4 * k)); };
-    const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(at(0), at(1)), _mm_packs_epi32(at(2), at(3)));
-    __m128i match = _mm_setzero_si128();
-    for (KindSet s = set; s; s &= s - 1)
-      match = _mm_or_si128(match, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(std::countr_zero(s)))));
-    bits |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(match))) << i;
-  }
+  for (int i = 0; i < 64; i += 16) bits |= std::uint64_t(sixteenOfKinds<set>(cells + i)) << i;
   return bits;
 #else
   return kindBits<set>(cells, 64, 64);
