@@ -166,9 +166,10 @@ void LevelBuilder_01::SortEdges() {
 }
 
 namespace {
-// The spanning tree on bit sets, for up to 64 edges between rooms whose ids
-// are below 64 and whose lengths are plain (no sign, no NaN); false, with
-// nothing changed, for any other list.
+// The spanning tree on bit sets, for up to 64 edges between two different
+// rooms each, with ids below 64, plain lengths (no sign, no NaN), and no
+// edge with both ends in the tree at the start; false, with nothing
+// changed, for any other list.
 //
 // The list that the tree takes its edges from is, at every step, the front
 // (edges with an end in the tree) followed by the rest (edges with none).
@@ -201,12 +202,13 @@ bool growTreeOnBits(std::vector<Room>& rooms, std::vector<EdgeNode>& edges, std:
     const auto a = static_cast<std::uint32_t>(e.vertexA), b = static_cast<std::uint32_t>(e.vertexB);
     std::uint32_t bits;
     std::memcpy(&bits, &e.length, 4);
-    fits &= (a < rooms.size()) & (b < rooms.size()) & (bits <= 0x7f800000u);
+    fits &= (a < rooms.size()) & (b < rooms.size()) & (bits <= 0x7f800000u) & (a != b);
     key[i] = (std::uint64_t(bits) << (kStepBits + kPositionBits)) | i;
     ends[i] = (std::uint64_t(1) << (a % kMax)) | (std::uint64_t(1) << (b % kMax));
     edgesAt[a % kMax] |= std::uint64_t(1) << i;
     edgesAt[b % kMax] |= std::uint64_t(1) << i;
     front |= std::uint64_t((ends[i] & inTree) != 0) << i;
+    fits &= (ends[i] & inTree) != ends[i];
   }
   if (!fits) return false;
   std::uint64_t rest = (n == kMax ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1) & ~front;
@@ -226,23 +228,19 @@ bool growTreeOnBits(std::vector<Room>& rooms, std::vector<EdgeNode>& edges, std:
     tree.push_back(edges[t]);
     rooms[static_cast<std::size_t>(edges[t].vertexA)].SetConnected();
     rooms[static_cast<std::size_t>(edges[t].vertexB)].SetConnected();
-    const std::uint64_t newcomers = ends[t] & ~inTree;
+    // Every front edge has one end in the tree, so the tree edge brings in
+    // one room, and the front edges at it now have both ends in.
+    const std::uint64_t atNewcomer = edgesAt[std::countr_zero(ends[t] & ~inTree)];
     inTree |= ends[t];
     front &= ~(std::uint64_t(1) << t);
-    std::uint64_t leaving = 0;
-    for (std::uint64_t set = front; set; set &= set - 1) {
-      const int k = std::countr_zero(set);
-      leaving |= std::uint64_t((ends[k] & ~inTree) == 0) << k;
-    }
+    std::uint64_t leaving = front & atNewcomer;
     front &= ~leaving;
     while (leaving) {
       const std::size_t k = largest(leaving);
       candidates.push_back(edges[k]);
       leaving &= ~(std::uint64_t(1) << k);
     }
-    std::uint64_t joined = 0;
-    for (std::uint64_t set = newcomers; set; set &= set - 1) joined |= edgesAt[std::countr_zero(set)];
-    joined &= rest;
+    const std::uint64_t joined = rest & atNewcomer;
     rest &= ~joined;
     front |= joined;
     for (std::uint64_t set = joined; set; set &= set - 1) key[std::countr_zero(set)] |= step << kPositionBits;
