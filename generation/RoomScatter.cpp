@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/Rounding.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "generation/DiscCell.h"
 #include "generation/LevelBuilder_01.h"
 #include "generation/LevelManager.h"
 #include "generation/PushDirection.h"
@@ -31,8 +32,7 @@ void LevelBuilder_01::CreateRoomColliderObjects() {
   meanBreadth = 0;
   roomList.reserve(static_cast<std::size_t>(std::max(0, lm.numberOfRooms)));
   for (int id = 0; id < lm.numberOfRooms; ++id) {
-    eng::Vec2 p = eng::random().insideUnitCircle() * static_cast<float>(lm.numberOfRooms);
-    Coord position(eng::roundToInt(p.x), eng::roundToInt(p.y));
+    const Coord position = generation::discCell(eng::random(), static_cast<float>(lm.numberOfRooms));
     int breadth = eng::random().range(lm.minRoomSize, lm.maxRoomSize + 1);
     int width = eng::random().range(lm.minRoomSize, lm.maxRoomSize + 1);
     roomList.emplace_back(id, position, breadth, width, false);
@@ -316,10 +316,11 @@ void LevelBuilder_01::FindMainRooms() {
     // written once from the last pass's set.
     // Padded to a multiple of four with NaN, which no threshold admits.
     alignas(16) float widths[64], breadths[64];
-    for (int i = 0; i < 64; ++i) {
-      widths[i] = i < n ? static_cast<float>(roomAt(i).width) : std::numeric_limits<float>::quiet_NaN();
-      breadths[i] = i < n ? static_cast<float>(roomAt(i).breadth) : std::numeric_limits<float>::quiet_NaN();
+    for (int i = 0; i < n; ++i) {
+      widths[i] = static_cast<float>(roomAt(i).width);
+      breadths[i] = static_cast<float>(roomAt(i).breadth);
     }
+    for (int i = n; i % 4 != 0; ++i) widths[i] = breadths[i] = std::numeric_limits<float>::quiet_NaN();
     std::uint64_t chosen = 0;
     int size = static_cast<int>(mainRoomIDs.size());
     while (size < wanted && passes < kMainRoomPasses) {

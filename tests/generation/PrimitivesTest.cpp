@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "generation/CellRuns.h"
 #include "generation/Coord.h"
+#include "generation/DiscCell.h"
 #include "generation/CyclicQueue.h"
 #include "generation/EdgeNode.h"
 #include "generation/Grid.h"
@@ -255,4 +256,35 @@ TEST(RandomChanceCumulative, ContinuesAfterThePreviousPick) {
   copy.value();
   EXPECT_EQ(Utility::RandomChanceCumulative(w, true), -1);
   EXPECT_EQ(eng::random().state(), copy.state());
+}
+
+TEST(DiscCell, EqualsTheRoundedUnitCirclePointAndItsDraws) {
+  // Scales from a few rooms to far past where the double path gives up
+  // (every draw then takes the single-precision path).
+  for (float scale : {1.0f, 2.5f, 20.0f, 63.0f, 200.0f, 1000.0f, 5000.0f, 123457.0f, 3.0e7f, 2.0e9f}) {
+    eng::Random fast(17), plain(17);
+    for (int i = 0; i < 100000; ++i) {
+      const eng::Vec2 p = plain.insideUnitCircle() * scale;
+      const Coord expected(eng::roundToInt(p.x), eng::roundToInt(p.y));
+      const Coord got = generation::discCell(fast, scale);
+      ASSERT_EQ(got, expected) << "scale " << scale << ", draw " << i;
+    }
+    EXPECT_EQ(fast.state(), plain.state());
+  }
+}
+
+TEST(DiscCell, ClearRoundRefusesWhatAMarginCouldTip) {
+  struct Case {
+    double v, margin;
+    bool clear;
+    int cell;
+  } cases[] = {{2.4, 0.01, true, 2},   {-2.6, 0.01, true, -3}, {2.495, 0.01, false, 0}, {-3.5, 1e-9, false, 0},
+               {0.0, 0.49, true, 0},   {7.0, 0.6, false, 0},   {1e10, 0.0, false, 0},   {std::nan(""), 0.0, false, 0}};
+  for (const Case& c : cases) {
+    int cell = 0;
+    EXPECT_EQ(generation::detail::clearRound(c.v, c.margin, cell), c.clear) << c.v;
+    if (c.clear) {
+      EXPECT_EQ(cell, c.cell) << c.v;
+    }
+  }
 }
