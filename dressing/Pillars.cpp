@@ -4,7 +4,9 @@
 // the edge they share with two empty (or hallway) cells. Every pillar stands
 // on a corner point of the cell that decides it.
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #include "dressing/CornerPillars.h"
 #include "dressing/GridReach.h"
@@ -59,7 +61,7 @@ void spawnPillar(LevelManager& lm, TileTag tag, int x, int y, eng::Vec3 p, eng::
 
 // The test of SpawnRoomCornerPillar: an outer corner of the ground area,
 // or (not for hallways) the corner where a hallway runs along its side.
-bool outerCorner(const Around& n, TileType ground) {
+constexpr bool outerCorner(const Around& n, TileType ground) {
   constexpr TileType E = TileType::Empty, H = TileType::Hallway;
   if (n.c != ground) return false;
   if (n.a == E && n.b == E) return true;
@@ -69,7 +71,7 @@ bool outerCorner(const Around& n, TileType ground) {
 // The test of SpawnRoomInvCornerPillar: an inner corner (all three cells
 // floor of some kind), all three of the ground with forceSame, else at
 // least one of the ground and, unless excluded is Empty, none excluded.
-bool innerCorner(const Around& n, TileType ground, TileType excluded, bool forceSame) {
+constexpr bool innerCorner(const Around& n, TileType ground, TileType excluded, bool forceSame) {
   constexpr TileType E = TileType::Empty;
   if (n.a == E || n.b == E || n.c == E) return false;
   if (forceSame) return n.a == ground && n.b == ground && n.c == ground;
@@ -98,6 +100,54 @@ void LevelManager::SpawnRoomInvCornerPillar(TileType groundType, TileType negati
   }
 }
 
+namespace {
+
+// The six corner rules of an empty cell, in the order the drawing pass
+// applies them, and the tag each places.
+constexpr TileTag kEmptyCellRuleTags[6] = {TileTag::MainRoom_CPillar, TileTag::StandardRoom_CPillar,
+                                           TileTag::Hallway_CPillar,  TileTag::MainRoom_CPillar,
+                                           TileTag::StandardRoom_CPillar, TileTag::Hallway_CPillar};
+constexpr unsigned emptyCellRules(const Around& n) {
+  using T = TileType;
+  const bool hit[6] = {outerCorner(n, T::MainRoom),
+                       outerCorner(n, T::StandardRoom),
+                       outerCorner(n, T::Hallway),
+                       innerCorner(n, T::MainRoom, T::Empty, false),
+                       innerCorner(n, T::StandardRoom, T::MainRoom, false),
+                       innerCorner(n, T::Hallway, T::Empty, true)};
+  unsigned rules = 0;
+  for (unsigned r = 0; r < 6; ++r) rules |= static_cast<unsigned>(hit[r]) << r;
+  return rules;
+}
+
+// The rules test a cell for Empty, MainRoom, StandardRoom and Hallway only,
+// so a corner's three cells come down to one of 5 x 5 x 5 cases, whose
+// answers are worked out once: a look-up instead of the rules' branches on
+// the cells, which a level's varied corners mispredict.
+constexpr int kKindClasses = 5;
+constexpr TileType kClassKind[kKindClasses] = {TileType::Empty, TileType::MainRoom, TileType::StandardRoom,
+                                               TileType::Hallway, TileType::Wall};  // the last: any other kind
+constexpr int kindClass(TileType t) {
+  switch (t) {
+    case TileType::Empty: return 0;
+    case TileType::MainRoom: return 1;
+    case TileType::StandardRoom: return 2;
+    case TileType::Hallway: return 3;
+    default: return 4;
+  }
+}
+constexpr std::array<std::uint8_t, kKindClasses * kKindClasses * kKindClasses> kEmptyCellRuleTable = [] {
+  std::array<std::uint8_t, kKindClasses * kKindClasses * kKindClasses> t{};
+  for (int a = 0; a < kKindClasses; ++a)
+    for (int b = 0; b < kKindClasses; ++b)
+      for (int c = 0; c < kKindClasses; ++c)
+        t[static_cast<std::size_t>((a * kKindClasses + b) * kKindClasses + c)] =
+            static_cast<std::uint8_t>(emptyCellRules({kClassKind[a], kClassKind[b], kClassKind[c]}));
+  return t;
+}();
+
+}  // namespace
+
 void dressing::spawnEmptyCellCornerPillars(LevelManager& lm, int x, int y, eng::Vec3 p) {
   // The six calls the drawing pass makes for an empty cell, in their order,
   // with the cells around its corners read once: spawning never changes
@@ -106,29 +156,25 @@ void dressing::spawnEmptyCellCornerPillars(LevelManager& lm, int x, int y, eng::
   // ground, or of some kind for the inner corners): a corner whose diagonal
   // cell is Empty, or outside the grid, yields nothing.
   const Grid<TileType>& g = lm.levelGrid;
-  std::array<Around, 4> n{};
-  std::array<bool, 4> live{};
-  bool any = false;
+  // Bit d of corners[r]: rule r places a pillar at corner d.
+  std::array<unsigned, 6> corners{};
+  unsigned any = 0;
   const bool all = dressing::neighboursInside(g, x, y);
   for (std::size_t d = 0; d < 4; ++d) {
     const int cx = x + kCorners[d].i, cy = y + kCorners[d].j;
-    live[d] = (all || g.inside(cx, cy)) && g(cx, cy) != TileType::Empty;
-    if (live[d]) n[d] = around(g, x, y, kCorners[d].i, kCorners[d].j);
-    any = any || live[d];
+    if (!((all || g.inside(cx, cy)) && g(cx, cy) != TileType::Empty)) continue;
+    const Around n = around(g, x, y, kCorners[d].i, kCorners[d].j);
+    const unsigned rules = kEmptyCellRuleTable[static_cast<std::size_t>(
+        (kindClass(n.a) * kKindClasses + kindClass(n.b)) * kKindClasses + kindClass(n.c))];
+    for (unsigned r = 0; r < 6; ++r) corners[r] |= (rules >> r & 1u) << d;
+    any |= rules;
   }
   if (!any) return;
-  const auto rule = [&](auto test, TileTag tag) {
-    for (std::size_t d = 0; d < 4; ++d)
-      if (live[d] && test(n[d])) spawnPillar(lm, tag, x, y, p, {}, kCorners[d].i, kCorners[d].j, kCorners[d].angle);
-  };
-  using T = TileType;
-  rule([](const Around& a) { return outerCorner(a, T::MainRoom); }, TileTag::MainRoom_CPillar);
-  rule([](const Around& a) { return outerCorner(a, T::StandardRoom); }, TileTag::StandardRoom_CPillar);
-  rule([](const Around& a) { return outerCorner(a, T::Hallway); }, TileTag::Hallway_CPillar);
-  rule([](const Around& a) { return innerCorner(a, T::MainRoom, T::Empty, false); }, TileTag::MainRoom_CPillar);
-  rule([](const Around& a) { return innerCorner(a, T::StandardRoom, T::MainRoom, false); },
-       TileTag::StandardRoom_CPillar);
-  rule([](const Around& a) { return innerCorner(a, T::Hallway, T::Empty, true); }, TileTag::Hallway_CPillar);
+  for (std::size_t r = 0; r < 6; ++r)
+    for (unsigned left = corners[r]; left; left &= left - 1) {
+      const Corner& k = kCorners[std::countr_zero(left)];
+      spawnPillar(lm, kEmptyCellRuleTags[r], x, y, p, {}, k.i, k.j, k.angle);
+    }
 }
 
 void LevelManager::SpawnInternalCornerPillar(TileTag pillarTag, std::int32_t gridX, std::int32_t gridY,

@@ -94,15 +94,19 @@ TEST_F(Pillars, InnerCornerOfAnLShapedRoom) {
 TEST_F(Pillars, ThePassPlacesTheCornerPillarsOfTheSixCornerCallsOnRandomGrids) {
   const std::vector<TileTag> corners{TileTag::MainRoom_CPillar, TileTag::StandardRoom_CPillar,
                                      TileTag::Hallway_CPillar};
-  const TileType kinds[] = {TileType::Empty,        TileType::Empty,    TileType::MainRoom,
-                            TileType::StandardRoom, TileType::Hallway,  TileType::MainRoom_Center};
+  // Kinds the rules name, and others (a centre, a kind no rule names, a
+  // value outside the kinds); odd rounds put floor on the grid's border too.
+  const TileType kinds[] = {TileType::Empty,   TileType::Empty,           TileType::MainRoom,
+                            TileType::StandardRoom, TileType::Hallway,    TileType::MainRoom_Center,
+                            TileType::Wall,    static_cast<TileType>(40)};
   eng::Random pick(99);
   std::size_t placed = 0;
   for (int round = 0; round < 20; ++round) {
     SetUp();
     grid(9, 9);
-    for (int x = 1; x < 8; ++x)
-      for (int y = 1; y < 8; ++y) manager->levelGrid(x, y) = kinds[pick.range(0, 6)];
+    const int margin = round % 2 == 0 ? 1 : 0;
+    for (int x = margin; x < 9 - margin; ++x)
+      for (int y = margin; y < 9 - margin; ++y) manager->levelGrid(x, y) = kinds[pick.range(0, 8)];
     const auto byPass = drawPillars(corners);
 
     std::vector<Pillar> byCalls;
