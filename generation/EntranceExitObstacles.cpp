@@ -19,7 +19,8 @@ constexpr int kNeighbours[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
 // A cell beside a cell of another room or hallway. The drawing pass puts a
 // door or an internal wall on such a cell, which clears any obstacle there,
 // so the bare grid leaves it free too: the two areas keep their contact.
-bool touchesOtherArea(const LevelManager& lm, int x, int y) {
+// Inlined where it is used: a call would cost more than the test.
+[[gnu::always_inline]] inline bool touchesOtherArea(const LevelManager& lm, int x, int y) {
   const int xs = lm.roomGrid.xSize(), ys = lm.roomGrid.ySize();
   const int* rooms = lm.roomGrid.data();
   const std::size_t at = static_cast<std::size_t>(x) * ys + y;
