@@ -6,6 +6,16 @@
 namespace generation {
 namespace {
 
+// Cells y0 .. y0 + n - 1 (n at most 64) of column x of an xs x ys grid
+// stored column by column, as bits set where a step may enter.
+std::uint64_t passableBits(const TileType* grid, int xs, int ys, int x, int y0, int n) {
+  const std::size_t at = static_cast<std::size_t>(x) * static_cast<std::size_t>(ys) + static_cast<std::size_t>(y0);
+  const auto readable = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(xs) * static_cast<std::size_t>(ys) - at, 128));
+  const std::uint64_t column = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
+  return ~kindBits<kBlockingKinds>(grid + at, n, readable) & column;
+}
+
+
 // The vertical runs of `open` that hold a cell of `seeds` (seeds within
 // open), whole. Upwards by a carry: adding the seeds to the runs clears
 // each run from its lowest seed to its top and carries out above it, so
@@ -24,6 +34,24 @@ std::uint64_t fillRuns(std::uint64_t seeds, std::uint64_t open) {
 
 }  // namespace
 
+void openColumnWords(const Grid<TileType>& level, std::vector<std::uint64_t>& blocking, std::uint64_t* out) {
+  // The blocking cells of the whole grid, in storage order, 64 to a word,
+  // and each column's run of bits cut out of them: testing whole words of
+  // cells costs less than a part word at the end of every column.
+  const TileType* kind = level.data();
+  const int xs = level.xSize(), ys = level.ySize();
+  const std::size_t cells = static_cast<std::size_t>(xs) * static_cast<std::size_t>(ys);
+  blocking.resize(wordsForCells(cells));
+  std::size_t at = 0, k = 0;
+  for (; at + 64 <= cells; at += 64, ++k) blocking[k] = kindBits64<kBlockingKinds>(kind + at);
+  if (at < cells) blocking[k] = kindBits<kBlockingKinds>(kind + at, static_cast<int>(cells - at), static_cast<int>(cells - at));
+  // Words past the grid's last cell are not written: what the last column
+  // reads of them lies above its cells and is masked off.
+  const std::uint64_t column = ys >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << ys) - 1;
+  for (int x = 0; x < xs; ++x)
+    out[x] = ~bitsFrom(blocking, static_cast<std::size_t>(x) * static_cast<std::size_t>(ys), ys) & column;
+}
+
 void ColumnFlood::setUp(const Grid<TileType>& level, Coord start) {
   xs_ = level.xSize();
   ys_ = level.ySize();
@@ -35,21 +63,7 @@ void ColumnFlood::setUp(const Grid<TileType>& level, Coord start) {
   pending_.assign((columns + 63) / 64, 0);
   const TileType* kind = level.data();
   if (words_ == 1) {
-    // Columns of at most a word: the blocking cells of the whole grid, in
-    // storage order, 64 to a word, and each column's run of bits cut out of
-    // them; testing whole words of cells costs less than a part word at the
-    // end of every column.
-    const std::size_t cells = static_cast<std::size_t>(xs_) * static_cast<std::size_t>(ys_);
-    blocking_.resize(wordsForCells(cells));
-    std::size_t at = 0, k = 0;
-    for (; at + 64 <= cells; at += 64, ++k) blocking_[k] = kindBits64<kBlockingKinds>(kind + at);
-    if (at < cells) blocking_[k] = kindBits<kBlockingKinds>(kind + at, static_cast<int>(cells - at), static_cast<int>(cells - at));
-    // Words past the grid's last cell are not written: what the last column
-    // reads of them lies above its cells and is masked off.
-    const std::uint64_t column = ys_ >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << ys_) - 1;
-    for (int x = 0; x < xs_; ++x)
-      passable_[static_cast<std::size_t>(x + 1)] =
-          ~bitsFrom(blocking_, static_cast<std::size_t>(x) * static_cast<std::size_t>(ys_), ys_) & column;
+    openColumnWords(level, blocking_, passable_.data() + 1);
   } else {
     for (int x = 0; x < xs_; ++x)
       for (int w = 0; w < words_; ++w)

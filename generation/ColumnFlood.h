@@ -20,14 +20,9 @@ namespace generation {
 // The kinds a step cannot enter.
 inline constexpr KindSet kBlockingKinds = kinds({TileType::Empty, TileType::PermanentObstacle, TileType::Wall});
 
-// Cells y0 .. y0 + n - 1 (n at most 64) of column x of an xs x ys grid
-// stored column by column, as bits set where a step may enter.
-inline std::uint64_t passableBits(const TileType* grid, int xs, int ys, int x, int y0, int n) {
-  const std::size_t at = static_cast<std::size_t>(x) * static_cast<std::size_t>(ys) + static_cast<std::size_t>(y0);
-  const auto readable = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(xs) * static_cast<std::size_t>(ys) - at, 128));
-  const std::uint64_t column = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
-  return ~kindBits<kBlockingKinds>(grid + at, n, readable) & column;
-}
+// The open cells of every column of `level` (columns of at most 64 cells)
+// as bits: column x at out[x]. `blocking` is scratch.
+void openColumnWords(const Grid<TileType>& level, std::vector<std::uint64_t>& blocking, std::uint64_t* out);
 
 class ColumnFlood {
  public:
@@ -44,7 +39,7 @@ class ColumnFlood {
   int xs_ = 0, ys_ = 0, words_ = 1;
   std::vector<std::uint64_t> passable_, reached_;
   std::vector<std::uint64_t> pending_;  // a bit per column still to be grown
-  std::vector<std::uint64_t> blocking_;  // the grid's blocking cells, 64 to a word
+  std::vector<std::uint64_t> blocking_;  // scratch of openColumnWords
   void setUp(const Grid<TileType>& level, Coord start);
   template <bool kOneWord>
   int flood(Coord start, std::span<const Coord> targets);

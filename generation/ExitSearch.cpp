@@ -115,15 +115,15 @@ void LevelBuilder_01::searchByColumns() {
   std::vector<std::uint64_t>& ring = searchBuffers_.ring;
   std::vector<std::uint64_t>& next = searchBuffers_.next;
   passable.resize(static_cast<std::size_t>(xs));
-  for (int x = 0; x < xs; ++x)
-    passable[static_cast<std::size_t>(x)] = generation::passableBits(lm.levelGrid.data(), xs, ys, x, 0, ys);
+  generation::openColumnWords(lm.levelGrid, searchBuffers_.blocking, passable.data());
   seen.assign(static_cast<std::size_t>(xs), 0);
-  ring.assign(static_cast<std::size_t>(xs) + 1, 0);  // ring[xs]: an empty column beyond the last
+  // An empty column on either side: ringAt[-1] and ringAt[xs].
+  ring.assign(static_cast<std::size_t>(xs) + 2, 0);
   next.assign(static_cast<std::size_t>(xs), 0);
   // Plain pointers: the distance writes must not make the compiler read the
   // vectors' bounds again.
   std::uint64_t* const seenAt = seen.data();
-  std::uint64_t* const ringAt = ring.data();
+  std::uint64_t* const ringAt = ring.data() + 1;
   std::uint64_t* const nextAt = next.data();
   const std::uint64_t* const passableAt = passable.data();
   seenAt[entranceCoord.x] = ringAt[entranceCoord.x] = std::uint64_t(1) << entranceCoord.y;
@@ -134,8 +134,7 @@ void LevelBuilder_01::searchByColumns() {
     for (int d = 1; lo <= hi; ++d) {
       const int from = std::max(lo - 1, 0), to = std::min(hi + 1, xs - 1);
       for (int x = from; x <= to; ++x) {
-        const std::uint64_t beside =
-            (ringAt[x] << 1) | (ringAt[x] >> 1) | (x > 0 ? ringAt[x - 1] : 0) | (x < xs - 1 ? ringAt[x + 1] : 0);
+        const std::uint64_t beside = (ringAt[x] << 1) | (ringAt[x] >> 1) | ringAt[x - 1] | ringAt[x + 1];
         nextAt[x] = beside & passableAt[x] & ~seenAt[x];
       }
       lo = xs;
@@ -167,7 +166,7 @@ void LevelBuilder_01::ringsOverActiveColumns() {
   int* const distance = dijkstraDistances.data();
   unsigned char* const visited = dijkstraVisitedTiles.data();
   std::uint64_t* const seenAt = searchBuffers_.seen.data();
-  std::uint64_t* const ringAt = searchBuffers_.ring.data();
+  std::uint64_t* const ringAt = searchBuffers_.ring.data() + 1;  // see searchByColumns
   const std::uint64_t* const passableAt = searchBuffers_.passable.data();
   const std::uint64_t columns = xs >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << xs) - 1;
   std::uint64_t* const nextAt = searchBuffers_.next.data();
@@ -175,12 +174,11 @@ void LevelBuilder_01::ringsOverActiveColumns() {
   for (int d = 1; active; ++d) {
     const std::uint64_t near = (active | (active << 1) | (active >> 1)) & columns;
     std::uint64_t grown = 0;
-    // ringAt[xs] is an empty column beyond the last; a column to the left
-    // outside the grid is read as empty.
+    // ringAt[-1] and ringAt[xs] are the empty columns outside the grid.
     for (std::uint64_t c = near; c; c &= c - 1) {
       const int x = std::countr_zero(c);
-      const std::uint64_t r = ringAt[x], left = x > 0 ? ringAt[x - 1] : 0;
-      const std::uint64_t reached = ((r << 1) | (r >> 1) | left | ringAt[x + 1]) & passableAt[x] & ~seenAt[x];
+      const std::uint64_t r = ringAt[x];
+      const std::uint64_t reached = ((r << 1) | (r >> 1) | ringAt[x - 1] | ringAt[x + 1]) & passableAt[x] & ~seenAt[x];
       nextAt[x] = reached;
       grown |= std::uint64_t(reached != 0) << x;
     }

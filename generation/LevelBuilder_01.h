@@ -172,7 +172,7 @@ class LevelBuilder_01 : public LBuilder {
 
   std::vector<Coord> fillQueue_;  // reused by MapIsFullyAccessible
   struct SearchBuffers {
-    std::vector<std::uint64_t> passable, seen, ring, next;
+    std::vector<std::uint64_t> passable, seen, ring, next, blocking;
     std::vector<int> order;
     std::vector<Coord> candidates;
   } searchBuffers_;               // reused by the exit search
