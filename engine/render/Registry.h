@@ -4,9 +4,10 @@
 // scene object each frame. Components add themselves when attached and remove
 // themselves when destroyed; removal leaves a hole that a later walk, or an
 // addition that finds holes in the majority, closes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <new>
 
 namespace eng {
 
@@ -26,18 +27,25 @@ class Registry {
     return r;
   }
 
+  Registry() = default;
+  ~Registry() { ::operator delete(entries_); }
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
+
   void add(T* item, RegistrySlot& slot) {
     // Close the holes once they are the majority, so that a program without a
     // render system (which compacts on every walk) does not grow level by
     // level. Here rather than at removal: a level cleared whole then costs
     // one pass over its holes, instead of passes over the survivors each
     // time the holes become the majority again.
-    if (holes_ > 64 && holes_ * 2 > entries_.size()) compact();
-    slot.index = static_cast<std::uint32_t>(entries_.size());
-    entries_.push_back({item, &slot});
+    if (holes_ > 64 && holes_ * 2 > size_) compact();
+    // Growing is out of line, so that the usual add is a few stores.
+    if (size_ == capacity_) grow();
+    slot.index = size_;
+    entries_[size_++] = {item, &slot};
   }
   void remove(RegistrySlot& slot) {
-    if (slot.index == RegistrySlot::none || slot.index >= entries_.size()) return;
+    if (slot.index == RegistrySlot::none || slot.index >= size_) return;
     entries_[slot.index] = {nullptr, nullptr};
     slot.index = RegistrySlot::none;
     ++holes_;
@@ -48,28 +56,39 @@ class Registry {
   template <class F>
   void forEach(F&& f) {
     compact();
-    for (const Entry& e : entries_)
-      if (e.item) f(*e.item);
+    for (std::uint32_t i = 0; i < size_; ++i)
+      if (entries_[i].item) f(*entries_[i].item);
   }
-  std::size_t size() const { return entries_.size() - holes_; }
+  std::size_t size() const { return size_ - holes_; }
 
  private:
   struct Entry {
     T* item;
     RegistrySlot* slot;
   };
+  [[gnu::noinline]] void grow() {
+    const std::uint32_t grown = capacity_ ? capacity_ * 2 : 64;
+    auto* bigger = static_cast<Entry*>(::operator new(sizeof(Entry) * grown));
+    std::copy(entries_, entries_ + size_, bigger);
+    ::operator delete(entries_);
+    entries_ = bigger;
+    capacity_ = grown;
+  }
   void compact() {
     if (holes_ == 0) return;
-    std::size_t out = 0;
-    for (const Entry& e : entries_) {
+    std::uint32_t out = 0;
+    for (std::uint32_t i = 0; i < size_; ++i) {
+      const Entry e = entries_[i];
       if (!e.item) continue;
-      e.slot->index = static_cast<std::uint32_t>(out);
+      e.slot->index = out;
       entries_[out++] = e;
     }
-    entries_.resize(out);
+    size_ = out;
     holes_ = 0;
   }
-  std::vector<Entry> entries_;
+  Entry* entries_ = nullptr;
+  std::uint32_t size_ = 0;
+  std::uint32_t capacity_ = 0;
   std::size_t holes_ = 0;
 };
 
