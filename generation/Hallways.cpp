@@ -71,19 +71,24 @@ void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
     const eng::Vec3 mA = A.GetMidPoint(), mB = B.GetMidPoint();
     const int cx = eng::roundToInt((mA.x + mB.x) / 2.0f);
     const int cy = eng::roundToInt((mA.y + mB.y) / 2.0f);
-    if (A.position.x < cx && cx < A.position.x + A.width && B.position.x < cx && cx < B.position.x + B.width) {
-      add(CreateHallways(static_cast<float>(cx), mA.y, static_cast<float>(cx), mB.y));
-    } else if (A.position.y < cy && cy < A.position.y + A.breadth && B.position.y < cy &&
-               cy < B.position.y + B.breadth) {
-      add(CreateHallways(mA.x, static_cast<float>(cy), mB.x, static_cast<float>(cy)));
+    // The kinds of hallway, and the end an L turns at, go either way from
+    // edge to edge at random: one branch (straight or L) instead of a
+    // chain of them, the rest chosen as values.
+    const bool vertical =
+        (A.position.x < cx) & (cx < A.position.x + A.width) & (B.position.x < cx) & (cx < B.position.x + B.width);
+    const bool horizontal = (A.position.y < cy) & (cy < A.position.y + A.breadth) & (B.position.y < cy) &
+                            (cy < B.position.y + B.breadth);
+    if (vertical | horizontal) {
+      // Along column cx between the midpoints' rows, or else along row cy.
+      const float x = static_cast<float>(cx), y = static_cast<float>(cy);
+      add(CreateHallways(vertical ? x : mA.x, vertical ? mA.y : y, vertical ? x : mB.x, vertical ? mB.y : y));
     } else {
-      if (eng::random().value() < 0.5f) {
-        add(CreateHallways(mA.x, mA.y, mA.x, mB.y));
-        add(CreateHallways(mB.x, mB.y, mA.x, mB.y));
-      } else {
-        add(CreateHallways(mB.x, mB.y, mB.x, mA.y));
-        add(CreateHallways(mA.x, mA.y, mB.x, mA.y));
-      }
+      // An L from midpoint p along its column to q's row, and from q along
+      // that row to the corner: p is A or B as the draw says.
+      const bool fromA = eng::random().value() < 0.5f;
+      const eng::Vec3 p = fromA ? mA : mB, q = fromA ? mB : mA;
+      add(CreateHallways(p.x, p.y, p.x, q.y));
+      add(CreateHallways(q.x, q.y, p.x, q.y));
       lPairs.push_back(hallwayList.size() - 2);
     }
   }

@@ -31,10 +31,11 @@ void LevelBuilder_01::CreateRoomColliderObjects() {
   meanWidth = 0;
   meanBreadth = 0;
   roomList.reserve(static_cast<std::size_t>(std::max(0, lm.numberOfRooms)));
+  eng::Random& rng = eng::random();
   for (int id = 0; id < lm.numberOfRooms; ++id) {
-    const Coord position = generation::discCell(eng::random(), static_cast<float>(lm.numberOfRooms));
-    int breadth = eng::random().range(lm.minRoomSize, lm.maxRoomSize + 1);
-    int width = eng::random().range(lm.minRoomSize, lm.maxRoomSize + 1);
+    const Coord position = generation::discCell(rng, static_cast<float>(lm.numberOfRooms));
+    int breadth = rng.range(lm.minRoomSize, lm.maxRoomSize + 1);
+    int width = rng.range(lm.minRoomSize, lm.maxRoomSize + 1);
     roomList.emplace_back(id, position, breadth, width, false);
     meanWidth += static_cast<float>(width);
     meanBreadth += static_cast<float>(breadth);
