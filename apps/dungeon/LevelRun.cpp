@@ -5,7 +5,12 @@
 
 namespace dungeon {
 namespace {
-constexpr const char* kStartCall = "dungeon: start the generation";
+// Short enough to be held without an allocation of its own where the engine
+// copies it for each scheduled call.
+const std::string& startCall() {
+  static const std::string name = "dungeon: start";
+  return name;
+}
 }  // namespace
 
 GenerationSettings::GenerationSettings() {
@@ -73,6 +78,20 @@ LevelRun::LevelRun() {
   eng::SceneObject& go = engine_.createObject("LevelManager");
   manager_ = &go.addComponent<LevelManager>();
   builder_ = &go.addComponent<LevelBuilder_01>();
+  // Registered once for all generations; each generation resets the flags.
+  // The generation starts inside a frame, as a scene's script starts it,
+  // so that what an attempt destroys (the room colliders) goes at the end
+  // of that frame, before the drawing pass fills the level manager with
+  // children; removed after them, each would cost a search of them all.
+  manager_->registerCall(startCall(), [this] {
+    started_ = true;
+    task_ = manager_->startTask(manager_->GenerateLevel());
+  });
+  manager_->onLevelLayoutComplete.addListener([this] {
+    laidOut_ = true;
+    generationLines_ = log_.lines().size();
+  });
+  manager_->onLevelGenerationComplete.addListener([this] { dressed_ = true; });
 }
 
 LevelRun::~LevelRun() { LevelManager::instance.reset(); }
@@ -88,50 +107,34 @@ RunResult LevelRun::generate(const GenerationSettings& settings, std::int32_t se
   manager_->levelTheme = theme_;
   recorder_.clear();
 
-  bool laidOut = false, dressed = false;
-  int layoutListener = manager_->onLevelLayoutComplete.addListener([&] {
-    laidOut = true;
-    generationLines_ = log_.lines().size();
-  });
-  int dressListener = manager_->onLevelGenerationComplete.addListener([&] { dressed = true; });
+  started_ = laidOut_ = dressed_ = false;
+  task_ = {};
   const auto start = std::chrono::steady_clock::now();
   {
     dressing::SpawnRecorder::Install recording(recorder_);
-    // The generation starts inside a frame, as a scene's script starts it,
-    // so that what an attempt destroys (the room colliders) goes at the end
-    // of that frame, before the drawing pass fills the level manager with
-    // children; removed after them, each would cost a search of them all.
-    eng::TaskHandle task;
-    bool started = false;
-    manager_->registerCall(kStartCall, [&] {
-      started = true;
-      task = manager_->startTask(manager_->GenerateLevel());
-    });
-    manager_->invoke(kStartCall, 0);
+    manager_->invoke(startCall(), 0);
     for (;;) {
       engine_.runFrames(1);
-      if (!started) continue;
+      if (!started_) continue;
       // Undressed, the level is done with its layout; dressed, one frame
       // after the drawing pass.
-      if (laidOut && (!theme_ || dressed)) break;
-      if (!engine_.taskRunning(task)) break;  // ended by an error
+      if (laidOut_ && (!theme_ || dressed_)) break;
+      if (!engine_.taskRunning(task_)) break;  // ended by an error
       // Each failed attempt costs one frame: the retry comes in the next one.
-      if (!laidOut && manager_->xSize < 0 && manager_->attemptsUsed() >= maxAttempts) break;
+      if (!laidOut_ && manager_->xSize < 0 && manager_->attemptsUsed() >= maxAttempts) break;
     }
   }
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (theme_ || !laidOut) generationLines_ = log_.lines().size();
-  manager_->onLevelLayoutComplete.removeListener(layoutListener);
-  manager_->onLevelGenerationComplete.removeListener(dressListener);
+  if (theme_ || !laidOut_) generationLines_ = log_.lines().size();
   r.attempts = manager_->attemptsUsed();
-  r.ok = laidOut && (!theme_ || dressed);
-  r.dressed = theme_ && dressed;
+  r.ok = laidOut_ && (!theme_ || dressed_);
+  r.dressed = theme_ && dressed_;
   r.seedUsed = manager_->seed;
   if (!r.ok) {
     manager_->stopAllTasks();
     engine_.runFrames(1);
     const char* why = builder_->failureReason();
-    if (laidOut)
+    if (laidOut_)
       r.failure = "the drawing pass ended without finishing the level";
     else
       r.failure = why ? why : "the generation ended by an error";

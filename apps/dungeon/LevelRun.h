@@ -98,6 +98,10 @@ class LevelRun {
   LevelBuilder_01* builder_ = nullptr;
   std::shared_ptr<const LevelTheme> theme_;
   dressing::SpawnRecorder recorder_;
+  // The state of the generation in progress, set by the start call and the
+  // level manager's events.
+  bool started_ = false, laidOut_ = false, dressed_ = false;
+  eng::TaskHandle task_;
 };
 
 }  // namespace dungeon
