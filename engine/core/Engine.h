@@ -47,6 +47,10 @@ class EngineSystem {
 };
 
 struct TaskRecord {
+  // One per started task, freed once it has ended: from the object pool.
+  static void* operator new(std::size_t size) { return pool::allocate(size); }
+  static void operator delete(void* p, std::size_t size) noexcept { pool::release(p, size); }
+
   enum class Wait { None, NextFrame, Seconds, Task };
   std::uint64_t id = 0;
   Behaviour* owner = nullptr;

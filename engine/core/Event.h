@@ -24,7 +24,15 @@ class Event {
 
   // Calls every listener in order. Listeners added while it runs are called
   // from the next invoke on.
+  // The listeners are copied first, so that one may add or remove listeners,
+  // or end the event's owner, while they run.
   void invoke(Args... args) const {
+    if (listeners_.size() == 1) {
+      // The usual case, without a list to allocate.
+      Listener fn = listeners_.front().fn;
+      fn(args...);
+      return;
+    }
     auto copy = listeners_;
     for (auto& e : copy) e.fn(args...);
   }

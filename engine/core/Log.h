@@ -19,11 +19,16 @@ class LogCapture {
 
   const std::vector<std::string>& lines() const { return lines_; }
   bool contains(std::string_view text) const;
-  void clear() { lines_.clear(); }
+  // Empties the lines; a few of their strings are kept for the next lines,
+  // so that a capture cleared for each of many runs (one per level) stops
+  // allocating.
+  void clear();
 
  private:
   friend void logLine(std::string_view line);
+  void add(std::string_view line);
   std::vector<std::string> lines_;
+  std::vector<std::string> spare_;
   bool echo_;
   LogCapture* previous_;
 };

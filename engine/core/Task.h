@@ -11,8 +11,11 @@
 // Every wait lasts at least until the next frame's task phase, except waitFor
 // a task that has already ended.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
+
+#include "engine/core/ObjectPool.h"
 
 namespace eng {
 
@@ -21,6 +24,12 @@ struct TaskRecord;
 class Task {
  public:
   struct promise_type {
+    // A task's frame lives from its start to its end, often for one frame,
+    // and the same tasks start again and again (a level's generation):
+    // frames come from the object pool's lists instead of the general heap.
+    static void* operator new(std::size_t size) { return pool::allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { pool::release(p, size); }
+
     TaskRecord* record = nullptr;
     std::exception_ptr error;
     Task get_return_object() { return Task{std::coroutine_handle<promise_type>::from_promise(*this)}; }
