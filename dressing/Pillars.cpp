@@ -107,7 +107,8 @@ namespace {
 constexpr TileTag kEmptyCellRuleTags[6] = {TileTag::MainRoom_CPillar, TileTag::StandardRoom_CPillar,
                                            TileTag::Hallway_CPillar,  TileTag::MainRoom_CPillar,
                                            TileTag::StandardRoom_CPillar, TileTag::Hallway_CPillar};
-constexpr unsigned emptyCellRules(const Around& n) {
+// Bit 4 r: rule r places a pillar at the corner.
+constexpr std::uint32_t emptyCellRules(const Around& n) {
   using T = TileType;
   const bool hit[6] = {outerCorner(n, T::MainRoom),
                        outerCorner(n, T::StandardRoom),
@@ -115,8 +116,8 @@ constexpr unsigned emptyCellRules(const Around& n) {
                        innerCorner(n, T::MainRoom, T::Empty, false),
                        innerCorner(n, T::StandardRoom, T::MainRoom, false),
                        innerCorner(n, T::Hallway, T::Empty, true)};
-  unsigned rules = 0;
-  for (unsigned r = 0; r < 6; ++r) rules |= static_cast<unsigned>(hit[r]) << r;
+  std::uint32_t rules = 0;
+  for (unsigned r = 0; r < 6; ++r) rules |= static_cast<std::uint32_t>(hit[r]) << (4 * r);
   return rules;
 }
 
@@ -136,13 +137,13 @@ constexpr int kindClass(TileType t) {
     default: return 4;
   }
 }
-constexpr std::array<std::uint8_t, kKindClasses * kKindClasses * kKindClasses> kEmptyCellRuleTable = [] {
-  std::array<std::uint8_t, kKindClasses * kKindClasses * kKindClasses> t{};
+constexpr std::array<std::uint32_t, kKindClasses * kKindClasses * kKindClasses> kEmptyCellRuleTable = [] {
+  std::array<std::uint32_t, kKindClasses * kKindClasses * kKindClasses> t{};
   for (int a = 0; a < kKindClasses; ++a)
     for (int b = 0; b < kKindClasses; ++b)
       for (int c = 0; c < kKindClasses; ++c)
         t[static_cast<std::size_t>((a * kKindClasses + b) * kKindClasses + c)] =
-            static_cast<std::uint8_t>(emptyCellRules({kClassKind[a], kClassKind[b], kClassKind[c]}));
+            emptyCellRules({kClassKind[a], kClassKind[b], kClassKind[c]});
   return t;
 }();
 
@@ -154,27 +155,26 @@ void dressing::spawnEmptyCellCornerPillars(LevelManager& lm, int x, int y, eng::
   // the level grid.
   // Every rule wants the diagonal cell of a corner to be floor (of the
   // ground, or of some kind for the inner corners): a corner whose diagonal
-  // cell is Empty, or outside the grid, yields nothing.
+  // cell is Empty has no rule in the table, one outside the grid is passed
+  // over.
   const Grid<TileType>& g = lm.levelGrid;
-  // Bit d of corners[r]: rule r places a pillar at corner d.
-  std::array<unsigned, 6> corners{};
-  unsigned any = 0;
+  // Bit 4 r + d: rule r places a pillar at corner d, so that the bits in
+  // order are the spawns in order.
+  std::uint32_t hits = 0;
   const bool all = dressing::neighboursInside(g, x, y);
   for (std::size_t d = 0; d < 4; ++d) {
     const int cx = x + kCorners[d].i, cy = y + kCorners[d].j;
-    if (!((all || g.inside(cx, cy)) && g(cx, cy) != TileType::Empty)) continue;
+    if (!all && !g.inside(cx, cy)) continue;
     const Around n = around(g, x, y, kCorners[d].i, kCorners[d].j);
-    const unsigned rules = kEmptyCellRuleTable[static_cast<std::size_t>(
-        (kindClass(n.a) * kKindClasses + kindClass(n.b)) * kKindClasses + kindClass(n.c))];
-    for (unsigned r = 0; r < 6; ++r) corners[r] |= (rules >> r & 1u) << d;
-    any |= rules;
+    hits |= kEmptyCellRuleTable[static_cast<std::size_t>(
+                (kindClass(n.a) * kKindClasses + kindClass(n.b)) * kKindClasses + kindClass(n.c))]
+            << d;
   }
-  if (!any) return;
-  for (std::size_t r = 0; r < 6; ++r)
-    for (unsigned left = corners[r]; left; left &= left - 1) {
-      const Corner& k = kCorners[std::countr_zero(left)];
-      spawnPillar(lm, kEmptyCellRuleTags[r], x, y, p, {}, k.i, k.j, k.angle);
-    }
+  for (; hits; hits &= hits - 1) {
+    const int bit = std::countr_zero(hits);
+    const Corner& k = kCorners[bit & 3];
+    spawnPillar(lm, kEmptyCellRuleTags[bit >> 2], x, y, p, {}, k.i, k.j, k.angle);
+  }
 }
 
 void LevelManager::SpawnInternalCornerPillar(TileTag pillarTag, std::int32_t gridX, std::int32_t gridY,
