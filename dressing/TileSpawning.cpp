@@ -39,7 +39,10 @@ struct DrawnOffsets {
 // position x y z, rotation x y z, scale x y z.
 Offsets offsetsOf(const GONode& n, DrawnOffsets& drawn) {
   if (!n.randomizeOffset) return {n.position, n.rotation, n.scale};
-  eng::Random& r = eng::random();
+  // The draws go through a copy of the global generator, put back after
+  // them: the same values, with the state kept in registers between draws.
+  eng::Random& global = eng::random();
+  eng::Random r = global;
   drawn.dp.x = r.range(n.position.x, n.maxPosition.x);
   drawn.dp.y = r.range(n.position.y, n.maxPosition.y);
   drawn.dp.z = r.range(n.position.z, n.maxPosition.z);
@@ -49,6 +52,7 @@ Offsets offsetsOf(const GONode& n, DrawnOffsets& drawn) {
   drawn.ds.x = r.range(n.scale.x, n.maxScale.x);
   drawn.ds.y = r.range(n.scale.y, n.maxScale.y);
   drawn.ds.z = r.range(n.scale.z, n.maxScale.z);
+  global = r;
   return {drawn.dp, drawn.dr, drawn.ds};
 }
 

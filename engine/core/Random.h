@@ -14,6 +14,7 @@
 //
 // The global generator (`random()`) is the one the game seeds and draws from;
 // private generators are separate objects of the same class.
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/math/Vec.h"
@@ -48,7 +49,16 @@ class Random {
     const std::int64_t r = next() % span;
     return static_cast<int>(minInclusive + r);
   }
-  float range(float minInclusive, float maxInclusive);
+  // Defined here too: spawning draws nine in a row, which inline can keep
+  // the state in registers for.
+  float range(float minInclusive, float maxInclusive) {
+    const float v = value();
+    const float r = (1.0f - v) * minInclusive + v * maxInclusive;
+    // The two rounded products can land one step outside the bounds (5..5
+    // gave 5.0000005); keep the result inside them.
+    const float lo = std::min(minInclusive, maxInclusive), hi = std::max(minInclusive, maxInclusive);
+    return std::clamp(r, lo, hi);
+  }
   float value() { return static_cast<float>(next() & 0x7FFFFFu) / 8388607.0f; }
   Vec2 insideUnitCircle();
 
