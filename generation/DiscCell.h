@@ -55,9 +55,10 @@ inline bool clearRound(double v, double margin, int& out) {
 // and cosine lie within 2^-22 of the true ones (a few units in the last
 // place), and the two products add at most 2^-23 of scale, so that point
 // lies within scale * 2^-21 of the same expression in double precision with
-// the series above. Where that leaves no doubt about the nearest integer
-// (all but a few draws in a million), the double gives the cell; otherwise
-// the single-precision path does.
+// the series above (its 3e-9 included). The double gives the cell where
+// every value within twice that, scale * 2^-20, rounds to the same integer;
+// otherwise (about 4 * scale draws in 2^20: 80 in a million for 20 rooms)
+// the single-precision point does, from the same two draws.
 inline Coord discCell(eng::Random& random, float scale) {
   const float angle = random.value() * 6.2831853071795864f;
   const float radius = std::sqrt(random.value());

@@ -200,13 +200,16 @@ bool growTreeOnBits(std::vector<Room>& rooms, std::vector<EdgeNode>& edges, std:
   for (std::size_t i = 0; i < n; ++i) {
     const EdgeNode& e = edges[i];
     const auto a = static_cast<std::uint32_t>(e.vertexA), b = static_cast<std::uint32_t>(e.vertexB);
+    // edgesAt is cleared for the rooms there are only: a list with an end
+    // past them is refused before that end's entry is read.
+    if ((a >= rooms.size()) | (b >= rooms.size())) return false;
     std::uint32_t bits;
     std::memcpy(&bits, &e.length, 4);
-    fits &= (a < rooms.size()) & (b < rooms.size()) & (bits <= 0x7f800000u) & (a != b);
+    fits &= (bits <= 0x7f800000u) & (a != b);
     key[i] = (std::uint64_t(bits) << (kStepBits + kPositionBits)) | i;
-    ends[i] = (std::uint64_t(1) << (a % kMax)) | (std::uint64_t(1) << (b % kMax));
-    edgesAt[a % kMax] |= std::uint64_t(1) << i;
-    edgesAt[b % kMax] |= std::uint64_t(1) << i;
+    ends[i] = (std::uint64_t(1) << a) | (std::uint64_t(1) << b);
+    edgesAt[a] |= std::uint64_t(1) << i;
+    edgesAt[b] |= std::uint64_t(1) << i;
     front |= std::uint64_t((ends[i] & inTree) != 0) << i;
     fits &= (ends[i] & inTree) != ends[i];
   }

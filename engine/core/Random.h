@@ -49,8 +49,8 @@ class Random {
     const std::int64_t r = next() % span;
     return static_cast<int>(minInclusive + r);
   }
-  // Defined here too: spawning draws nine in a row, which inline can keep
-  // the state in registers for.
+  // In the header: spawning draws nine in a row, and inlined they keep the
+  // state in registers.
   float range(float minInclusive, float maxInclusive) {
     const float v = value();
     const float r = (1.0f - v) * minInclusive + v * maxInclusive;
