@@ -36,6 +36,11 @@ class FloorBits {
     // The four / eight neighbours are all floor.
     bool floorOnFourSides() const { return (centre & 5u) == 5u && (left & right & 2u) != 0; }
     bool floorAllRound() const { return (centre & 5u) == 5u && (left & right) == 7u; }
+    // The sides without floor in the order of kSides (x - 1, y - 1, y + 1,
+    // x + 1), bit i for side i; a side outside the grid counts among them.
+    unsigned sidesWithoutFloor() const {
+      return (~left >> 1 & 1u) | (~centre & 1u) << 1 | (~centre >> 2 & 1u) << 2 | (~right >> 1 & 1u) << 3;
+    }
   };
   [[gnu::always_inline]] Around aroundCell(int x, int y) const { return {around(x - 1, y), around(x, y), around(x + 1, y)}; }
 

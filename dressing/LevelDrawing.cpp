@@ -22,6 +22,7 @@
 #include "dressing/FloorBits.h"
 #include "dressing/GridReach.h"
 #include "dressing/LevelTheme.h"
+#include "dressing/OuterWalls.h"
 #include "dressing/PatternCandidates.h"
 #include "dressing/PatternMatcher.h"
 #include "dressing/SpawnScratch.h"
@@ -58,13 +59,24 @@ bool sameRoomOnFourSides(const Grid<int>& rooms, int x, int y) {
   return rooms(x - 1, y) == own && rooms(x + 1, y) == own && rooms(x, y - 1) == own && rooms(x, y + 1) == own;
 }
 
+// The outer walls of a floor cell: on the sides the floor bits show empty
+// when all four neighbours lie inside the grid (no wall is placed towards
+// the outside), else as the level manager finds them.
+void outerWalls(LevelManager& lm, const dressing::FloorBits::Around& around, TileTag wall, int x, int y, eng::Vec3 p) {
+  if (around.floorOnFourSides()) return;
+  if (dressing::neighboursInside(lm.levelGrid, x, y))
+    dressing::spawnOuterWalls(lm, wall, x, y, p, kNoTurn, around.sidesWithoutFloor());
+  else
+    lm.SpawnExternalWalls(wall, x, y, p, kNoTurn);
+}
+
 // A rule is left out where the neighbours give it nothing to do: it would
 // spawn nothing, draw nothing and mark nothing there.
 void dressRoomCell(LevelManager& lm, const dressing::FloorBits& floor, const RoomTags& t, bool centre, int x, int y) {
   const eng::Vec3 p = dressing::tilePosition(lm, x, y);
   const dressing::FloorBits::Around around = floor.aroundCell(x, y);
   spawnTag(lm, t.floor, x, y, p);
-  if (!around.floorOnFourSides()) lm.SpawnExternalWalls(t.wall, x, y, p, kNoTurn);
+  outerWalls(lm, around, t.wall, x, y, p);
   if (!sameRoomOnFourSides(lm.roomGrid, x, y)) lm.SpawnDoorsAndInternalWalls(t.door, t.internalWall, x, y, p, kNoTurn);
   if (!around.floorAllRound()) lm.SpawnMiddlePillars(t.ground, t.pillar, x, y, p, kNoTurn);
   if (centre) spawnTag(lm, t.centre, x, y, p);
@@ -95,7 +107,7 @@ void dressRoomCell(LevelManager& lm, const dressing::FloorBits& floor, const Roo
           const eng::Vec3 p = dressing::tilePosition(lm, x, y);
           const dressing::FloorBits::Around around = floor.aroundCell(x, y);
           spawnTag(lm, TileTag::Hallway_Floor, x, y, p);
-          if (!around.floorOnFourSides()) lm.SpawnExternalWalls(TileTag::Hallway_Wall, x, y, p, kNoTurn);
+          outerWalls(lm, around, TileTag::Hallway_Wall, x, y, p);
           if (!around.floorAllRound())
             lm.SpawnMiddlePillars(TileType::Hallway, TileTag::Hallway_Pillar, x, y, p, kNoTurn);
           break;

@@ -3,7 +3,10 @@
 // give each side its facing angle; both mark the cells they close in the
 // add-on grid, which the pillar rules, the obstacle step and the pattern
 // matcher read later.
+#include <bit>
 #include <cstdlib>
+
+#include "dressing/OuterWalls.h"
 
 #include "dressing/GridReach.h"
 #include "dressing/SidePlacement.h"
@@ -67,18 +70,29 @@ bool doorAllowed(const Room& room, int other, bool towardsHallway, Coord cell, c
 
 }  // namespace
 
+void dressing::spawnOuterWalls(LevelManager& lm, TileTag wallTag, std::int32_t gridX, std::int32_t gridY,
+                               eng::Vec3 tilePosition, eng::Vec3 tileRotation, unsigned emptySides) {
+  for (unsigned left = emptySides & 15u; left; left &= left - 1) {
+    const auto i = static_cast<std::size_t>(std::countr_zero(left));
+    const dressing::Side& side = dressing::kSides[i];
+    const int nx = gridX + side.dx, ny = gridY + side.dy;
+    const dressing::Placement at = dressing::sidePlacement(lm, tilePosition, tileRotation, i);
+    // The wall is spawned for the empty cell it closes off.
+    lm.SpawnTile(static_cast<std::int32_t>(wallTag), at.position, at.rotation, nullptr, nx, ny);
+    lm.levelAddonGrid(nx, ny) = TileType::Wall;
+  }
+}
+
 void LevelManager::SpawnExternalWalls(TileTag wallTag, std::int32_t gridX, std::int32_t gridY, eng::Vec3 tilePosition,
                                       eng::Vec3 tileRotation) {
   const bool all = dressing::neighboursInside(levelGrid, gridX, gridY);
+  unsigned emptySides = 0;
   for (std::size_t i = 0; i < 4; ++i) {
     const dressing::Side& side = dressing::kSides[i];
     const int nx = gridX + side.dx, ny = gridY + side.dy;
-    if (!(all || levelGrid.inside(nx, ny)) || levelGrid(nx, ny) != TileType::Empty) continue;
-    const dressing::Placement at = dressing::sidePlacement(*this, tilePosition, tileRotation, i);
-    // The wall is spawned for the empty cell it closes off.
-    SpawnTile(static_cast<std::int32_t>(wallTag), at.position, at.rotation, nullptr, nx, ny);
-    levelAddonGrid(nx, ny) = TileType::Wall;
+    if ((all || levelGrid.inside(nx, ny)) && levelGrid(nx, ny) == TileType::Empty) emptySides |= 1u << i;
   }
+  dressing::spawnOuterWalls(*this, wallTag, gridX, gridY, tilePosition, tileRotation, emptySides);
 }
 
 void LevelManager::SpawnDoorsAndInternalWalls(TileTag doorTag, TileTag wallTag, std::int32_t gridX,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "dressing/FloorBits.h"
+#include "dressing/SidePlacement.h"
 #include "engine/core/Random.h"
 #include "generation/Grid.h"
 
@@ -31,6 +32,10 @@ TEST(FloorBits, AnswersAsTheNeighboursReadOneByOne) {
         EXPECT_EQ(a.floorAllRound(), four && diagonal && floor(x - 1, y - 1) && floor(x - 1, y + 1) &&
                                          floor(x + 1, y - 1) && floor(x + 1, y + 1))
             << xs << " x " << ys << " at (" << x << ", " << y << ")";
+        unsigned sides = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+          if (!floor(x + dressing::kSides[i].dx, y + dressing::kSides[i].dy)) sides |= 1u << i;
+        EXPECT_EQ(a.sidesWithoutFloor(), sides) << xs << " x " << ys << " at (" << x << ", " << y << ")";
       }
   }
 }
