@@ -4,8 +4,9 @@
 #   - our dungeon layout against rot-js's Uniform and Digger maps of the same
 #     grid area (our side comes once peer_timing has a "layout" mode);
 #   - levels through `dungeon stats` (wall-clock time of the run over its
-#     levels) against rot-js Uniform maps of the levels' mean area, made in a
-#     loop of as many maps after a warm-up loop of as many.
+#     levels, and the same without the process start) against rot-js Uniform
+#     maps of the levels' mean area, made in a loop of as many maps after a
+#     warm-up loop of as many.
 #
 # Usage: bench/peers/compare.sh [BUILD_DIR]     (from any folder)
 #   BUILD_DIR        build folder with (or for) the peer_timing program;
@@ -149,16 +150,33 @@ compare_stats() {
   t0="$(date +%s%N)"
   table="$("$dungeon" stats --seeds "0..$((levels - 1))" "${jobs[@]}")"
   t1="$(date +%s%N)"
+  # The rot-js loop is timed after its warm-up, without node's start; our
+  # run's process start (the fastest of a few one-level runs) is shown apart
+  # so that the per-level figures can be compared like for like.
+  local start=0 s0 s1 i
+  for i in 1 2 3 4 5 6 7; do
+    s0="$(date +%s%N)"
+    "$dungeon" stats --seeds 0..0 "${jobs[@]}" >/dev/null
+    s1="$(date +%s%N)"
+    if [[ $start -eq 0 || $((s1 - s0)) -lt $start ]]; then start=$((s1 - s0)); fi
+  done
   local made cells side
   made="$(awk '$1 == "levels" { print $2; exit }' <<<"$table")"
   cells="$(awk '$1 == "grid" && $2 == "cells" { print $4; exit }' <<<"$table" | tr -d ,)"
   side="$(awk -v c="$cells" 'BEGIN { printf "%d", sqrt(c) + 0.5 }')"
   local theirs
   theirs="$(node "$here/peers.mjs" "$cache" rotloop "$side" "$side" "$seed" "$levels")"
-  awk -v ns="$((t1 - t0))" -v n="$made" -v c="$cells" -v s="$side" -v u="$(value uniform_us "$theirs")" 'BEGIN {
+  awk -v ns="$((t1 - t0))" -v start="$start" -v n="$made" -v c="$cells" -v s="$side" \
+      -v u="$(value uniform_us "$theirs")" 'BEGIN {
     ours = ns / 1000 / n
     printf "dungeon stats, %d levels of %.0f cells on average: ours %.1f us per level, ", n, c, ours
     printf "rot-js Uniform %dx%d %.1f us per map; ratio Uniform/ours %.1f\n", s, s, u, u / ours
+    # A one-level run holds its level too; what it takes beyond the start is
+    # within the noise of the start itself.
+    steady = (ns - start) / 1000 / n
+    if (steady > 0)
+      printf "  without the process start (%.2f ms): ours %.1f us per level; ratio Uniform/ours %.1f\n",
+             start / 1e6, steady, u / steady
   }'
 }
 
