@@ -2,6 +2,9 @@
 // stops at walls and obstacles but goes through doors.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "DressingFixture.h"
 #include "dressing/LevelWalk.h"
 #include "dressing/SpawnReport.h"
@@ -151,6 +154,51 @@ TEST_F(Walking, TheBareCountAgreesWithTheWalk) {
     paint(0, 0, 0, 129, TileType::Hallway);
     manager->levelGrid(0, from) = TileType::Entrance;
     EXPECT_EQ(dressing::unreachedBareFloor(*manager), 0) << "from " << from;
+  }
+}
+
+// Small levels drawn row by row (row y, character x): '.' floor, 'E' the
+// entrance, 'o' floor under an obstacle, anything else no floor. Each shape
+// joins its pieces in a way a one-pass join over the columns must get right:
+// two ways met only at their far end, a way that turns back on itself, a
+// pocket shut off by obstacles, and an entrance alone in its column.
+TEST_F(Walking, TheBareCountOnDrawnLevels) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> rows;
+    int unreached;
+  };
+  const Case cases[] = {
+      {"two ways along x met at the right end",
+       {"E.......", "#######.", "........", "#.......", "#######."}, 0},
+      {"two ways along y met at the bottom",
+       {"E###.", ".###.", ".###.", ".....", "#####", "..#.."}, 4},
+      {"a way met at the left end after the right",
+       {"......E", ".######", ".#.....", ".#.####", "...####"}, 0},
+      {"a spiral in to its middle",
+       {".......", "######.", ".....#.", ".###.#.", ".#E..#.", ".#####.", "......."}, 0},
+      {"a spiral with its last turn cut",
+       {"E......", "######.", ".....#.", ".###.#.", ".#...#.", ".#####o", "......."}, 19},
+      {"a pocket shut in by obstacles",
+       {"E.....", ".oooo.", ".o..o.", ".oooo.", "......"}, 2},
+      {"the entrance alone in its column",
+       {"...#...", "...#...", "...E...", "...#...", "#..#..."}, 0},
+      {"the entrance alone with nowhere to go",
+       {"..#..", "##E##", "..#.."}, 8},
+  };
+  for (const Case& c : cases) {
+    const int ys = static_cast<int>(c.rows.size()), xs = static_cast<int>(std::strlen(c.rows[0]));
+    grid(xs, ys);
+    for (int y = 0; y < ys; ++y)
+      for (int x = 0; x < xs; ++x) {
+        const char ch = c.rows[static_cast<std::size_t>(y)][x];
+        if (ch == '.' || ch == 'o') manager->levelGrid(x, y) = TileType::Hallway;
+        if (ch == 'E') manager->levelGrid(x, y) = TileType::Entrance;
+        if (ch == 'o') manager->levelAddonGrid(x, y) = TileType::TemporaryObstacle;
+      }
+    const dressing::Walk w = dressing::walkFrom(dressing::bareWalkGrid(*manager), dressing::entranceCell(*manager));
+    EXPECT_EQ(w.unreachedCells(), c.unreached) << c.name;
+    EXPECT_EQ(dressing::unreachedBareFloor(*manager), c.unreached) << c.name;
   }
 }
 
