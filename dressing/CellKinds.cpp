@@ -6,7 +6,7 @@
 
 namespace dressing {
 
-void CellKinds::build(const LevelManager& lm) {
+void CellKinds::build(const LevelManager& lm, std::uint32_t columnKinds) {
   manager_ = &lm;
   const int xs = lm.levelGrid.xSize(), ys = lm.levelGrid.ySize();
   xSize_ = xs;
@@ -23,7 +23,7 @@ void CellKinds::build(const LevelManager& lm) {
   // The border holds Empty: every row of the side columns, two rows at
   // either end of the others.
   const auto setBit = [](std::uint64_t* column, std::ptrdiff_t r) { column[r >> 6] |= std::uint64_t{1} << (r & 63); };
-  for (int c = 0; c < columns; ++c) {
+  for (int c = 0; c < columns && (columnKinds & 1u); ++c) {
     std::uint64_t* column = columns_.data() + static_cast<std::size_t>(c) * static_cast<std::size_t>(columnWords_);
     if (c < kBorder || c >= xs + kBorder) {
       for (std::ptrdiff_t r = 0; r < stride_; ++r) setBit(column, r);
@@ -52,8 +52,8 @@ void CellKinds::build(const LevelManager& lm) {
       kinds_[to + static_cast<std::size_t>(y)] = f | c;
       custom |= c;
       const std::ptrdiff_t r = y + kBorder;
-      if (l < 32) setBit(column + static_cast<std::size_t>(l) * kindWords_, r);
-      if (a < 32) setBit(column + static_cast<std::size_t>(a) * kindWords_, r);
+      if (l < 32 && (columnKinds >> l & 1u)) setBit(column + static_cast<std::size_t>(l) * kindWords_, r);
+      if (a < 32 && (columnKinds >> a & 1u)) setBit(column + static_cast<std::size_t>(a) * kindWords_, r);
     }
   }
   customKinds_ = custom;

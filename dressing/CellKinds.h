@@ -35,8 +35,9 @@ class CellKinds {
  public:
   static constexpr int kBorder = 2;
 
-  // The sets of the manager's three grids as they are now.
-  void build(const LevelManager& lm);
+  // The sets of the manager's three grids as they are now, and the columns
+  // of the kinds in `columnKinds` (bit k for kind k); the others' stay clear.
+  void build(const LevelManager& lm, std::uint32_t columnKinds = ~0u);
   const LevelManager* manager() const { return manager_; }
 
   // One step in x; one step in y is 1.
@@ -57,7 +58,8 @@ class CellKinds {
   int columnWords() const { return columnWords_; }
   // Words of all bordered columns of one kind.
   std::size_t kindWords() const { return kindWords_; }
-  // The bordered columns of kind k < 32, one after another.
+  // The bordered columns of kind k < 32, one after another (clear unless k
+  // was among the column kinds of build).
   const std::uint64_t* kindColumns(int k) const {
     return columns_.data() + static_cast<std::size_t>(k) * kindWords_;
   }

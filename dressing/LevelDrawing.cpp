@@ -181,8 +181,16 @@ bool flag(const std::vector<bool>& v, std::int32_t i) {
   // The patterns are matched against the cell sets of the three layers,
   // made once here: sweeps 1 and 2 are over, and what the spawns of this
   // sweep write to the custom-type grid reaches the sets as well.
+  // The word tests read the columns of the kinds the patterns name.
+  std::uint32_t named = 0;
+  for (std::size_t t = 0; t < tags.customTitleTagPatterns.size(); ++t) {
+    const auto& test = tags.customTitleTagPatterns[t];
+    const auto* negating = entry(tags.customTitleTagNegatingPatterns, static_cast<std::int32_t>(t));
+    if (test && test->data)
+      named |= dressing::kindsNamed(*test->data, negating && *negating && (*negating)->data ? &*(*negating)->data : nullptr);
+  }
   dressing::CellKinds kinds;
-  kinds.build(lm);
+  kinds.build(lm, named);
   std::vector<std::uint64_t> candidates;
   dressing::CellKinds* const outerKinds = scratch.kinds;
   scratch.kinds = &kinds;

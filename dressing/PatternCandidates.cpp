@@ -23,6 +23,16 @@ void unionOf(const CellKinds& kinds, std::uint32_t set, std::vector<std::uint64_
 
 }  // namespace
 
+std::uint32_t kindsNamed(const std::vector<std::int32_t>& testPattern, const std::vector<std::int32_t>* negatingPattern) {
+  std::uint32_t named = 0;
+  for (std::int32_t v : testPattern)
+    if (v > 0) named |= v == 1 ? ~0u : static_cast<std::uint32_t>(v);
+  if (negatingPattern)
+    for (std::int32_t v : *negatingPattern)
+      if (v != 0 && v != 1) named |= static_cast<std::uint32_t>(v);
+  return named;
+}
+
 void canPass(const CellKinds& kinds, std::int32_t v, std::vector<std::uint64_t>& out) {
   // 1 wants every layer Empty: the fixed layers hold nothing but Empty.
   if (v == 1) {

@@ -23,6 +23,11 @@ class CellKinds;
 void canPass(const CellKinds& kinds, std::int32_t v, std::vector<std::uint64_t>& out);
 void canMiss(const CellKinds& kinds, std::int32_t v, std::vector<std::uint64_t>& out);
 
+// The kinds whose columns the word tests of a pattern read (bit k for kind
+// k): those its test values above 0 and its negating values other than 0
+// and 1 name; a test value 1 reads them all.
+std::uint32_t kindsNamed(const std::vector<std::int32_t>& testPattern, const std::vector<std::int32_t>* negatingPattern);
+
 // The 64 bits of a bordered column from bit r on.
 inline std::uint64_t bitsFrom(const std::uint64_t* column, int r) {
   const int w = r >> 6, b = r & 63;

@@ -112,7 +112,14 @@ TEST_F(Patterns, CellSetsGiveTheSameTurnsAsTheGridsAndFollowTheCustomLayer) {
   // cells the word tests find, worked out once from the sets as built, hold
   // every matching cell after footprints and clears too; a level more than
   // 64 cells high takes more than one word a column.
-  for (const auto& [xs, ys] : {std::pair{9, 8}, std::pair{5, 70}}) {
+  // A custom-type layer that holds kinds of its own from the start lets a
+  // pattern pass nearly anywhere; one that starts empty keeps the word tests
+  // narrow.
+  struct Size {
+    int xs, ys;
+    bool customKinds;
+  };
+  for (const auto& [xs, ys, customKinds] : {Size{9, 8, true}, Size{9, 8, false}, Size{5, 70, true}, Size{5, 70, false}}) {
     grid(xs, ys);
     eng::Random r;
     r.setSeed(77);
@@ -121,7 +128,7 @@ TEST_F(Patterns, CellSetsGiveTheSameTurnsAsTheGridsAndFollowTheCustomLayer) {
       for (int y = 0; y < ys; ++y) {
         manager->levelGrid(x, y) = r.value() < 0.4f ? TileType::Empty : anyKind();
         manager->levelAddonGrid(x, y) = r.value() < 0.6f ? TileType::Empty : anyKind();
-        if (r.value() < 0.2f) manager->levelCustomTypeGrid(x, y) = anyKind();
+        if (customKinds && r.value() < 0.2f) manager->levelCustomTypeGrid(x, y) = anyKind();
       }
     Cells big(25);
     for (std::int32_t& v : big) v = r.value() < 0.5f ? -1 : 1 << r.range(0, 15) | 1 << r.range(0, 15);
@@ -143,7 +150,10 @@ TEST_F(Patterns, CellSetsGiveTheSameTurnsAsTheGridsAndFollowTheCustomLayer) {
     for (std::size_t i = 0; i < found.size(); ++i) {
       dressing::PatternMatcher m;
       ASSERT_TRUE(m.prepare(*cases[i / 2].test, cases[i / 2].negating, i % 2 == 1));
-      m.candidates(kinds, found[i]);
+      // With columns only for the kinds the case names.
+      dressing::CellKinds named;
+      named.build(*manager, dressing::kindsNamed(*cases[i / 2].test, cases[i / 2].negating));
+      m.candidates(named, found[i]);
     }
     const int words = dressing::candidateWords(ys);
     const auto same = [&](const char* when) {
