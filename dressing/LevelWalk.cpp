@@ -131,25 +131,17 @@ namespace {
 // cell y at bit y % 64 of word y / 64.
 // Inlined, so that a column of one word (words known) takes no loops and no call.
 [[gnu::always_inline]] inline void fillColumn(const std::uint64_t* free, std::uint64_t* reach, int words) {
-  // Upwards, word by word: adding the seeds to the free bits carries each run's
-  // lowest seed to the run's top, clearing the bits it passes.
+  // Upwards, word by word, a run's top reached carrying into the next word.
   std::uint64_t carry = 0;
   for (int w = 0; w < words; ++w) {
-    const std::uint64_t f = free[w], s = reach[w] | (carry & f);
-    const std::uint64_t up = (((f + s) ^ f) & f) | s;
-    reach[w] = up;
-    carry = up >> 63;
+    reach[w] = generation::fillRunsUp(reach[w] | (carry & free[w]), free[w]);
+    carry = reach[w] >> 63;
   }
-  // Downwards from each run's top, doubling the reach of the step each time.
+  // Downwards, word by word, from each run's top.
   carry = 0;
   for (int w = words - 1; w >= 0; --w) {
-    std::uint64_t f = free[w], s = reach[w] | ((carry << 63) & f);
-    for (int shift = 1; shift < 64; shift *= 2) {
-      s |= f & (s >> shift);
-      f &= f >> shift;
-    }
-    reach[w] = s;
-    carry = s & 1;
+    reach[w] = generation::fillRunsDown(reach[w] | ((carry << 63) & free[w]), free[w]);
+    carry = reach[w] & 1;
   }
 }
 

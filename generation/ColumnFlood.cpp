@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "generation/GridBits.h"
+
 namespace generation {
 namespace {
 
@@ -13,23 +15,6 @@ std::uint64_t passableBits(const TileType* grid, int xs, int ys, int x, int y0, 
   const auto readable = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(xs) * static_cast<std::size_t>(ys) - at, 128));
   const std::uint64_t column = n >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
   return ~kindBits<kBlockingKinds>(grid + at, n, readable) & column;
-}
-
-
-// The vertical runs of `open` that hold a cell of `seeds` (seeds within
-// open), whole. Upwards by a carry: adding the seeds to the runs clears
-// each run from its lowest seed to its top and carries out above it, so
-// the bits that went from one to zero, with the seeds, are the run from
-// the lowest seed up. Downwards by shifts of doubling length, each step
-// reaching as far again through cells that are open all the way.
-std::uint64_t fillRuns(std::uint64_t seeds, std::uint64_t open) {
-  std::uint64_t f = (open & ~(open + seeds)) | seeds;
-  std::uint64_t through = open;
-  for (int step = 1; step < 64; step *= 2) {
-    f |= through & (f >> step);
-    through &= through >> step;
-  }
-  return f;
 }
 
 }  // namespace

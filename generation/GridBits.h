@@ -2,7 +2,8 @@
 // Tests of a grid's cells turned into bits in storage order (x outer, y
 // inner), sixteen cells at a time over the grid as one run, so that columns
 // whose height is no multiple of sixteen cost no extra groups; and columns
-// cut out of those bits as words.
+// cut out of those bits as words, and the vertical runs of such a word
+// filled from seed cells.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -71,6 +72,33 @@ inline std::uint64_t bitsFrom(const std::vector<std::uint64_t>& bits, std::size_
   // The second word shifted in two steps, as a shift by 64 is not defined.
   const std::uint64_t v = (bits[w] >> s) | ((bits[w + 1] << 1) << (63 - s));
   return n >= 64 ? v : v & ((std::uint64_t(1) << n) - 1);
+}
+
+// The vertical runs of a column word: `open` the cells a step may enter,
+// `seeds` reached cells among them.
+//
+// Upwards: each run of `open` from its lowest seed to its top. Adding the
+// seeds to the runs clears each run from its lowest seed up and carries out
+// above it, so the bits that went from one to zero, with the seeds, are
+// that part of the run.
+inline std::uint64_t fillRunsUp(std::uint64_t seeds, std::uint64_t open) {
+  return (open & ~(open + seeds)) | seeds;
+}
+
+// Downwards: each run of `open` from its highest seed to its bottom, by
+// shifts of doubling length, each step reaching as far again through cells
+// that are open all the way.
+inline std::uint64_t fillRunsDown(std::uint64_t seeds, std::uint64_t open) {
+  for (int step = 1; step < 64; step *= 2) {
+    seeds |= open & (seeds >> step);
+    open &= open >> step;
+  }
+  return seeds;
+}
+
+// Every run of `open` that holds a seed, whole.
+inline std::uint64_t fillRuns(std::uint64_t seeds, std::uint64_t open) {
+  return fillRunsDown(fillRunsUp(seeds, open), open);
 }
 
 }  // namespace generation
