@@ -100,28 +100,37 @@ eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const Quar
   dressing::ThemeIndex* index = s.indexFor(levelTheme.get());
   const eng::TemplateLibrary::Template* prefab = index ? index->prefab(goNode) : nullptr;
   dressing::SpawnRecorder* recorder = dressing::SpawnRecorder::active();
+  eng::Transform& parent = transform();
+  // A template that copies by cloning runs no script while it is copied, so
+  // under an untransformed root its copy is linked under the parent as it is
+  // made, which spares setParent's checks: nothing can move or re-parent
+  // the root meanwhile. Any other copy is made without a parent and put
+  // under it afterwards, so that its scripts still wake before they have one.
+  const bool linkedAtOnce =
+      prefab && eng::TemplateLibrary::copiesByCloning(*prefab) && isUntransformedRoot(parent);
+  eng::Transform* under = linkedAtOnce ? &parent : nullptr;
   eng::SceneObject* copy = nullptr;
   if (!prefab)
     copy = eng::templates().instantiate(*goNode.tilePrefab);
   else if (recorder && recorder->rootOnlyCopies())
-    copy = eng::templates().instantiateRootOnly(*prefab);
+    copy = eng::templates().instantiateRootOnly(*prefab, under);
   else
-    copy = eng::templates().instantiate(*prefab);
+    copy = eng::templates().instantiate(*prefab, under);
   if (!copy) return nullptr;
 
   DrawnOffsets drawn;
   const Offsets o = offsetsOf(goNode, drawn);
   dressing::RotationMemo& memo = s.rotations;
   eng::Transform& t = copy->transform();
-  eng::Transform& parent = transform();
   const bool fromParent = goNode.inheritParentOffset && parentTransform;
 
-  if (isUntransformedRoot(parent)) {
-    // Base placement, already in the parent's terms.
+  if (linkedAtOnce || isUntransformedRoot(parent)) {
+    // Base placement, already in the parent's terms (linking keeps the
+    // copy's local values).
     eng::Vec3 position = fromParent ? parentTransform->position : tilePosition;
     const eng::Quat base = fromParent ? memo.fromEuler(parentTransform->rotation) : t.localRotation();
     const eng::Vec3 baseScale = fromParent ? parentTransform->scale : t.localScale();
-    t.setParent(&parent, false);
+    if (!linkedAtOnce) t.setParent(&parent, false);
     const eng::Quat rotation = memo.fromEuler(
         finalEuler(memo.toEuler(base), o, !fromParent, tileRotation, goNode.invertRotation, is2D));
     // The offset runs along the copy's own axes, turned but not scaled.

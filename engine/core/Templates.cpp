@@ -186,7 +186,9 @@ SceneObject* TemplateLibrary::instantiate(const Template& t, Transform* parent) 
   return place(t, parent, Extent::Whole);
 }
 
-SceneObject* TemplateLibrary::instantiateRootOnly(const Template& t) const { return place(t, nullptr, Extent::RootOnly); }
+SceneObject* TemplateLibrary::instantiateRootOnly(const Template& t, Transform* parent) const {
+  return place(t, parent, Extent::RootOnly);
+}
 
 SceneObject* TemplateLibrary::place(const Template& t, Transform* parent, Extent extent) const {
   Engine& engine = Engine::current();

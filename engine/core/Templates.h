@@ -62,8 +62,9 @@ class TemplateLibrary {
   // or walks them (the level listings of the `dungeon` program), and costs a
   // fraction of a whole copy; what its components would do to it in later
   // frames (a dynamic body falling, say) does not happen. A template whose
-  // tree runs scripts, or one not copied yet, is copied whole.
-  SceneObject* instantiateRootOnly(const Template& t) const;
+  // tree runs scripts, or one not copied yet, is copied whole. Under a
+  // parent like instantiate(t, parent).
+  SceneObject* instantiateRootOnly(const Template& t, Transform* parent = nullptr) const;
 
   // False while the template has not been copied yet, or when its tree holds
   // a component that cannot be cloned (its builder then runs for every copy).

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "DressingFixture.h"
 #include "dressing/SpawnReport.h"
+#include "engine/core/Behaviour.h"
 
 namespace dressing_test {
 namespace {
@@ -125,6 +128,47 @@ TEST_F(Drawing, CellPositionsIn3DAnd2D) {
                                     [](const eng::SceneObject* o) { return o->name() == "dt_Hallway_Floor"; });
     ASSERT_NE(floor, objs.end());
     EXPECT_EQ((*floor)->transform().position(), is2D ? eng::Vec3(36, -24, 0) : eng::Vec3(36, 0, 24));
+  }
+}
+
+// Notes, as it wakes, whether its object has a parent yet.
+class ParentAtWake : public eng::Behaviour {
+ public:
+  explicit ParentAtWake(std::vector<bool>& seen) : seen_(&seen) {}
+  void awake() override { seen_->push_back(transform().parent() != nullptr); }
+
+ private:
+  std::vector<bool>* seen_;
+};
+
+// A copy with a script wakes before it is put under the level manager; a
+// copy without one (cloned from the second copy on) is linked under it as
+// it is made. Both end up alike: under the manager, in spawn order, at the
+// same placement.
+TEST_F(Drawing, ScriptedCopiesWakeBeforeTheyHaveAParent) {
+  std::vector<bool> seen;
+  eng::templates().add(
+      "dt_scripted", [&seen](eng::SceneObject& root) { root.addComponent<ParentAtWake>(seen); }, {0, 1, 0},
+      eng::Quat::euler(0, 90, 0));
+  for (const std::string& name : {std::string("dt_scripted"), tpl("dt_bare", {0, 1, 0}, {0, 90, 0})}) {
+    GONode n = object(name);
+    n.alwaysPlace = true;
+    add(n, TileTag::Hallway_Floor);
+  }
+  paint(2, 2, 4, 2, TileType::Hallway);
+  ASSERT_TRUE(draw());
+  eng::templates().add("dt_scripted", nullptr);  // the builder refers to `seen`
+  EXPECT_EQ(seen, std::vector<bool>(3, false));
+  const auto objs = spawned();
+  ASSERT_EQ(objs.size(), 6u);
+  for (std::size_t i = 0; i < objs.size(); i += 2) {
+    EXPECT_EQ(objs[i]->name(), "dt_scripted");
+    EXPECT_EQ(objs[i + 1]->name(), "dt_bare");
+    const eng::Transform& a = objs[i]->transform();
+    const eng::Transform& b = objs[i + 1]->transform();
+    EXPECT_EQ(a.localPosition(), b.localPosition());
+    EXPECT_EQ(a.localRotation(), b.localRotation());
+    EXPECT_EQ(a.localScale(), b.localScale());
   }
 }
 

@@ -324,6 +324,13 @@ TEST_F(TemplatesTest, RootOnlyCopiesOfClonableTrees) {
   EXPECT_NE(first->transform().find("Cap"), nullptr);
   EXPECT_EQ(bare->transform().children().size(), 0u);
   EXPECT_TRUE(bare->components().empty());
+  // Under a parent, the template's placement is the local one.
+  eng::SceneObject* under = lib.instantiateRootOnly(*post, &parent->transform());
+  EXPECT_EQ(under->transform().parent(), &parent->transform());
+  EXPECT_EQ(parent->transform().children().back(), &under->transform());
+  expectNear(under->transform().localPosition(), {5, 0, 0}, "local position");
+  expectNear(under->transform().position(), {10, 0, -10}, "position");
+  EXPECT_TRUE(under->components().empty());
 
   lib.instantiate("Crate");
   eng::SceneObject* crate = lib.instantiateRootOnly(*lib.find("Crate"));
