@@ -6,6 +6,7 @@
 // weighted picks, the nesting depth, a count of footprint writes, the
 // remembered angle conversions, and the theme index of the drawing pass
 // that is running, and the cell sets of a running custom tag sweep.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -58,9 +59,23 @@ class ThemeIndex {
     }
     return gather(node);
   }
-  // The library's template of an object node's name; nullptr when the
-  // library has none of that name (the spawn then goes by name and logs).
-  const eng::TemplateLibrary::Template* prefab(const GONode& node);
+  // What spawning keeps of an object node whose template the library has.
+  struct ObjectNode {
+    const eng::TemplateLibrary::Template* prefab = nullptr;
+    // The Euler angles of the last base rotation a copy of the node started
+    // from, read back through the memo, plus the node's own rotation offset:
+    // the same sum the spawn would make, without the memo's look-up while
+    // the copies start from that rotation (their template's).
+    std::array<std::uint64_t, 2> base{};
+    bool turnKnown = false;
+    eng::Vec3 turned;
+  };
+  // The entry of an object node; nullptr when the library has no template of
+  // its name (the spawn then goes by name and logs) or the node is not
+  // indexed.
+  ObjectNode* object(const GONode& node);
+  // The template library, looked up once per pass.
+  const eng::TemplateLibrary& library() const { return *library_; }
 
  private:
   struct Entry {
@@ -68,8 +83,8 @@ class ThemeIndex {
     bool sound = false;  // every child is an object node
     Groups groups;
     bool resolved = false;
-    const GONode* resolvedFor = nullptr;  // the node `prefab` was found for
-    const eng::TemplateLibrary::Template* prefab = nullptr;
+    const GONode* resolvedFor = nullptr;  // the node `object` was found for
+    ObjectNode object;
   };
   bool holds(std::int32_t node) const {
     return node >= 0 && static_cast<std::size_t>(node) < entries_.size();
@@ -78,6 +93,7 @@ class ThemeIndex {
   // groups() for a node not grouped yet.
   const Groups* gather(std::int32_t node);
   const LevelTheme* theme_ = nullptr;
+  const eng::TemplateLibrary* library_ = nullptr;
   std::vector<Entry> entries_;
 };
 

@@ -260,6 +260,7 @@ namespace dressing {
 
 void ThemeIndex::reset(const LevelTheme& theme) {
   theme_ = &theme;
+  library_ = &eng::templates();
   entries_.resize(theme.nodes.size());
   for (Entry& e : entries_) {
     e.grouped = false;
@@ -304,17 +305,18 @@ const ThemeIndex::Groups* ThemeIndex::gather(std::int32_t node) {
   return e.sound ? &e.groups : nullptr;
 }
 
-const eng::TemplateLibrary::Template* ThemeIndex::prefab(const GONode& node) {
+ThemeIndex::ObjectNode* ThemeIndex::object(const GONode& node) {
   if (!holds(node.index)) return nullptr;
   Entry& e = entry(node.index);
-  if (e.resolved && e.resolvedFor == &node) return e.prefab;
+  if (e.resolved && e.resolvedFor == &node) return &e.object;
   // A node whose index is not its position (a theme built in code) is not
   // indexed: the spawn goes by name.
   if (theme_->goNode(node.index) != &node || !node.tilePrefab) return nullptr;
-  e.prefab = eng::templates().find(*node.tilePrefab);
-  e.resolved = e.prefab != nullptr;
+  e.object = ObjectNode{};
+  e.object.prefab = library_->find(*node.tilePrefab);
+  e.resolved = e.object.prefab != nullptr;
   e.resolvedFor = &node;
-  return e.prefab;
+  return e.resolved ? &e.object : nullptr;
 }
 
 }  // namespace dressing

@@ -2,7 +2,9 @@
 // grouping node, and the footprint a spawned object marks on the
 // custom-type grid.
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "dressing/CellKinds.h"
@@ -64,11 +66,11 @@ bool isUntransformedRoot(const eng::Transform& t) {
 }
 
 // The rotation of a copy: its Euler angles (read back in [0, 360)) plus the
-// node's rotation offset, plus the tile's turn when placed from the tile, the
-// yaw (3D) or roll (2D) negated when the node inverts it.
-eng::Vec3 finalEuler(eng::Vec3 readBack, const Offsets& o, bool addTileTurn, eng::Vec3 tileRotation, bool invert,
-                     bool is2D) {
-  eng::Vec3 e = readBack + o.dr;
+// node's rotation offset (`turned`, that sum), plus the tile's turn when
+// placed from the tile, the yaw (3D) or roll (2D) negated when the node
+// inverts it.
+eng::Vec3 finalEuler(eng::Vec3 turned, bool addTileTurn, eng::Vec3 tileRotation, bool invert, bool is2D) {
+  eng::Vec3 e = turned;
   if (addTileTurn) e += tileRotation;
   if (invert) {
     if (is2D)
@@ -77,6 +79,23 @@ eng::Vec3 finalEuler(eng::Vec3 readBack, const Offsets& o, bool addTileTurn, eng
       e.y = -e.y;
   }
   return e;
+}
+
+// The Euler angles of a copy's base rotation plus the node's rotation
+// offset. Where the node's offsets are fixed, the sum is kept in the node's
+// entry for the base it was made from: the copies of one node start from
+// their template's rotation, so the memo is asked once.
+eng::Vec3 turnedBase(const eng::Quat& base, const Offsets& o, dressing::ThemeIndex::ObjectNode* entry,
+                     dressing::RotationMemo& memo) {
+  if (!entry) return memo.toEuler(base) + o.dr;
+  // Compared as two words: std::array's == would call memcmp.
+  const auto bits = std::bit_cast<std::array<std::uint64_t, 2>>(base);
+  if (!entry->turnKnown || entry->base[0] != bits[0] || entry->base[1] != bits[1]) {
+    entry->base = bits;
+    entry->turned = memo.toEuler(base) + o.dr;
+    entry->turnKnown = true;
+  }
+  return entry->turned;
 }
 
 }  // namespace
@@ -98,7 +117,8 @@ eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const Quar
   // library logs the name); the theme loader refuses such names up front
   // when it is given the library.
   dressing::ThemeIndex* index = s.indexFor(levelTheme.get());
-  const eng::TemplateLibrary::Template* prefab = index ? index->prefab(goNode) : nullptr;
+  dressing::ThemeIndex::ObjectNode* entry = index ? index->object(goNode) : nullptr;
+  const eng::TemplateLibrary::Template* prefab = entry ? entry->prefab : nullptr;
   dressing::SpawnRecorder* recorder = dressing::SpawnRecorder::active();
   eng::Transform& parent = transform();
   // A template that copies by cloning runs no script while it is copied, so
@@ -113,9 +133,9 @@ eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const Quar
   if (!prefab)
     copy = eng::templates().instantiate(*goNode.tilePrefab);
   else if (recorder && recorder->rootOnlyCopies())
-    copy = eng::templates().instantiateRootOnly(*prefab, under);
+    copy = index->library().instantiateRootOnly(*prefab, under);
   else
-    copy = eng::templates().instantiate(*prefab, under);
+    copy = index->library().instantiate(*prefab, under);
   if (!copy) return nullptr;
 
   DrawnOffsets drawn;
@@ -131,8 +151,10 @@ eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const Quar
     const eng::Quat base = fromParent ? memo.fromEuler(parentTransform->rotation) : t.localRotation();
     const eng::Vec3 baseScale = fromParent ? parentTransform->scale : t.localScale();
     if (!linkedAtOnce) t.setParent(&parent, false);
-    const eng::Quat rotation = memo.fromEuler(
-        finalEuler(memo.toEuler(base), o, !fromParent, tileRotation, goNode.invertRotation, is2D));
+    // Drawn offsets and a base from the record vary from copy to copy.
+    const eng::Vec3 turned = turnedBase(base, o, goNode.randomizeOffset || fromParent ? nullptr : entry, memo);
+    const eng::Quat rotation =
+        memo.fromEuler(finalEuler(turned, !fromParent, tileRotation, goNode.invertRotation, is2D));
     // The offset runs along the copy's own axes, turned but not scaled.
     if (!dressing::isZero(o.dp)) position += rotation * o.dp;
     t.setLocalPosition(position);
@@ -147,8 +169,8 @@ eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const Quar
       t.setPosition(tilePosition);
     }
     t.setParent(&parent, true);
-    t.setLocalRotation(memo.fromEuler(
-        finalEuler(memo.toEuler(t.localRotation()), o, !fromParent, tileRotation, goNode.invertRotation, is2D)));
+    t.setLocalRotation(memo.fromEuler(finalEuler(memo.toEuler(t.localRotation()) + o.dr, !fromParent, tileRotation,
+                                                 goNode.invertRotation, is2D)));
     if (!dressing::isZero(o.dp)) t.translate(t.rotation() * o.dp);
     t.setLocalScale(eng::scale(o.ds, t.localScale()));
   }
