@@ -176,8 +176,14 @@ eng::SceneObject* LevelManager::SpawnGameObject(const GONode& goNode, const Quar
   }
   copy->setStatic(goNode.isStatic);
 
-  if (goNode.markOnCustomTileTypeMap)
-    MarkCustomTileType(gridX, gridY, goNode.customTilePattern, eng::roundToInt(memo.toEuler(t.localRotation()).y));
+  if (goNode.markOnCustomTileTypeMap) {
+    // A footprint that turns onto itself needs no yaw (which, for a drawn
+    // rotation, would cost the memo a miss and a conversion).
+    const int yaw = dressing::turnInvariantFootprint(goNode.customTilePattern)
+                        ? 0
+                        : eng::roundToInt(memo.toEuler(t.localRotation()).y);
+    MarkCustomTileType(gridX, gridY, goNode.customTilePattern, yaw);
+  }
   if (goNode.addTileObject) {
     const std::int32_t room = roomGrid.inside(gridX, gridY) ? roomGrid(gridX, gridY) : -1;
     copy->addComponent<TileObject>(Coord(gridX, gridY), room);

@@ -2,7 +2,11 @@
 // grouping nodes, inverted rotation, footprints with their turns, stamps.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+
 #include "DressingFixture.h"
+#include "dressing/QuarterTurn.h"
 
 namespace dressing_test {
 namespace {
@@ -203,6 +207,19 @@ TEST_F(Placement, FootprintTurnsWithTheCopysYaw) {
     spawnTag(TileTag::StandardRoom_Center, 3, 3, {}, c.tileRotation);
     EXPECT_EQ(marked(*manager, 3, 3), std::vector<Coord>{c.expected})
         << "yaw " << c.tileRotation.y << " mask " << c.mask << (c.is2D ? " 2D" : "");
+  }
+}
+
+// The masks a quarter turn maps onto themselves, which spawning marks
+// without the copy's yaw: checked against the turn itself for every mask,
+// higher bits included.
+TEST(FootprintTurn, InvariantMasksAreThoseATurnLeavesAlone) {
+  for (int mask = 0; mask < 1024; ++mask) {
+    std::array<bool, 9> cells{};
+    for (std::size_t n = 0; n < 9; ++n) cells[n] = (mask >> n) & 1;
+    std::array<bool, 9> turned = cells;
+    dressing::quarterTurn<3>(turned);
+    EXPECT_EQ(dressing::turnInvariantFootprint(mask), turned == cells) << "mask " << mask;
   }
 }
 
