@@ -13,13 +13,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavigationSystemBase.h"
 
 namespace eng {
 
 class NavMeshAgent;
 class NavMeshSurface;
 
-class NavigationSystem : public EngineSystem {
+class NavigationSystem final : public NavigationSystemBase {
  public:
   NavigationSystem();
   ~NavigationSystem() override;
@@ -31,8 +32,7 @@ class NavigationSystem : public EngineSystem {
   // The mesh the agents walk on, or nullptr.
   const std::shared_ptr<NavMesh>& navMesh() const;
   void setNavMesh(const NavMeshSurface* owner, std::shared_ptr<NavMesh> mesh);
-  // The surface's mesh is gone; when it was the agents' mesh they stand.
-  void surfaceGone(const NavMeshSurface* owner);
+  void surfaceGone(const NavMeshSurface* owner) override;
 
   void physicsStep(float fixedDelta) override;
 

@@ -19,6 +19,7 @@
 namespace eng {
 
 class PhysicsWorld2D;
+class PhysicsWorld2DBase;
 struct Collider2DRecord;
 
 class BoxCollider2D : public Component {
@@ -47,7 +48,7 @@ class BoxCollider2D : public Component {
 
  private:
   friend class PhysicsWorld2D;
-  PhysicsWorld2D* world_ = nullptr;
+  PhysicsWorld2DBase* world_ = nullptr;
   Collider2DRecord* record_ = nullptr;
   std::size_t trackIndex_ = 0;
   bool refused_ = false;

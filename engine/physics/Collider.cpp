@@ -1,8 +1,10 @@
+// What a collider does on its own, and the world's callbacks' accessors;
+// the world itself is reached only through PhysicsWorldBase.
 #include "engine/physics/Collider.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorldBase.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
@@ -12,7 +14,7 @@ Collider::~Collider() {
 }
 
 void Collider::onAttach() {
-  if (PhysicsWorld* w = PhysicsWorld::of(sceneObject().engine())) w->track(*this);
+  if (PhysicsWorldBase* w = PhysicsWorldBase::of(sceneObject().engine())) w->track(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const { return sceneObject().getComponentInParent<Rigidbody>(); }

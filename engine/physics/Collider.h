@@ -13,6 +13,7 @@
 // Sizes must be positive after the object's scale: a collider with a zero,
 // negative or non-finite size is refused with a log line naming its object,
 // and takes no part until it is refreshed with a good size.
+#include <cmath>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,7 @@
 namespace eng {
 
 class PhysicsWorld;
+class PhysicsWorldBase;
 class Rigidbody;
 struct ColliderRecord;
 
@@ -53,11 +55,14 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  PhysicsWorld* world_ = nullptr;
+  PhysicsWorldBase* world_ = nullptr;
   ColliderRecord* record_ = nullptr;
   std::size_t trackIndex_ = 0;
   bool enabled_ = true;
   bool refused_ = false;  // the size fault has been logged
 };
+
+// A scale with its mirrors dropped: what a collider's size is measured with.
+inline Vec3 absScale(Vec3 s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
 
 }  // namespace eng

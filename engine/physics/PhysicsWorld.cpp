@@ -184,6 +184,11 @@ void PhysicsWorld::untrack(Rigidbody& rb) {
   rb.world_ = nullptr;
 }
 
+void PhysicsWorld::velocities(const Rigidbody& rb, Vec3& linear, Vec3& angular) const {
+  linear = rb.velocity();
+  angular = rb.angularVelocity();
+}
+
 // ---------------------------------------------------------------- records
 
 bool PhysicsWorld::Impl::pairAllowed(const ObjectTag& a, const ObjectTag& b) const {

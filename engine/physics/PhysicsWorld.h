@@ -35,13 +35,14 @@
 #include "engine/math/Vec.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsWorldBase.h"
 
 namespace eng {
 
 class Collider;
 class Rigidbody;
 
-class PhysicsWorld : public EngineSystem {
+class PhysicsWorld final : public PhysicsWorldBase {
  public:
   PhysicsWorld();
   ~PhysicsWorld() override;
@@ -76,12 +77,11 @@ class PhysicsWorld : public EngineSystem {
   struct Impl;
 
  private:
-  friend class Collider;
-  friend class Rigidbody;
-  void track(Collider& c);
-  void untrack(Collider& c);
-  void track(Rigidbody& rb);
-  void untrack(Rigidbody& rb);
+  void track(Collider& c) override;
+  void untrack(Collider& c) override;
+  void track(Rigidbody& rb) override;
+  void untrack(Rigidbody& rb) override;
+  void velocities(const Rigidbody& rb, Vec3& linear, Vec3& angular) const override;
   // The world's state, with the colliders and bodies that existed before the
   // world was added taken in on first use.
   Impl& impl() const;

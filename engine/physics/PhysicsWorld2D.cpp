@@ -54,52 +54,7 @@ b2FixtureDef fixtureDef(const BoxCollider2D& c, const b2PolygonShape& shape) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- components
-
-BoxCollider2D::~BoxCollider2D() {
-  if (world_) world_->untrack(*this);
-}
-
-void BoxCollider2D::onAttach() {
-  if (PhysicsWorld2D* w = PhysicsWorld2D::of(sceneObject().engine())) w->track(*this);
-}
-
-void BoxCollider2D::refresh() {
-  refused_ = false;
-  if (world_) world_->track(*this);
-}
-
-std::string BoxCollider2D::sizeFault(Vec3 scale) const {
-  const float x = size.x * std::fabs(scale.x), y = size.y * std::fabs(scale.y);
-  if (std::isfinite(x) && std::isfinite(y) && x > 0 && y > 0) return {};
-  char b[160];
-  std::snprintf(b, sizeof b, "its size (%g, %g) at the object's scale (%g, %g) must be positive in both axes", size.x,
-                size.y, scale.x, scale.y);
-  return b;
-}
-
-Rigidbody2D::~Rigidbody2D() {
-  if (world_) world_->untrack(*this);
-}
-
-std::unique_ptr<Component> Rigidbody2D::clone() const {
-  auto c = std::make_unique<Rigidbody2D>();
-  c->mass_ = mass_;
-  c->kinematic_ = kinematic_;
-  c->gravityScale_ = gravityScale_;
-  c->drag_ = drag_;
-  c->angularDrag_ = angularDrag_;
-  c->freezeRotation_ = freezeRotation_;
-  c->pendingVelocity_ = velocity();
-  c->pendingAngular_ = angularVelocity();
-  c->pendingForce_ = pendingForce_;
-  c->pendingImpulse_ = pendingImpulse_;
-  return c;
-}
-
-void Rigidbody2D::onAttach() {
-  if (PhysicsWorld2D* w = PhysicsWorld2D::of(sceneObject().engine())) w->track(*this);
-}
+// ---------------------------------------------------------------- bodies
 
 void Rigidbody2D::setMass(float kg) {
   if (!(std::isfinite(kg) && kg > 0)) {
@@ -236,6 +191,11 @@ void PhysicsWorld2D::untrack(Rigidbody2D& rb) {
   m.destroyBody(rb);
   m.bodies.remove(rb);
   rb.world_ = nullptr;
+}
+
+void PhysicsWorld2D::velocities(const Rigidbody2D& rb, Vec2& linear, float& angular) const {
+  linear = rb.velocity();
+  angular = rb.angularVelocity();
 }
 
 void PhysicsWorld2D::Impl::createRecord(BoxCollider2D& c) {

@@ -9,13 +9,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/math/Vec.h"
+#include "engine/physics/PhysicsWorldBase.h"
 
 namespace eng {
 
 class BoxCollider2D;
 class Rigidbody2D;
 
-class PhysicsWorld2D : public EngineSystem {
+class PhysicsWorld2D final : public PhysicsWorld2DBase {
  public:
   PhysicsWorld2D();
   ~PhysicsWorld2D() override;
@@ -34,12 +35,11 @@ class PhysicsWorld2D : public EngineSystem {
   struct Impl;
 
  private:
-  friend class BoxCollider2D;
-  friend class Rigidbody2D;
-  void track(BoxCollider2D& c);
-  void untrack(BoxCollider2D& c);
-  void track(Rigidbody2D& rb);
-  void untrack(Rigidbody2D& rb);
+  void track(BoxCollider2D& c) override;
+  void untrack(BoxCollider2D& c) override;
+  void track(Rigidbody2D& rb) override;
+  void untrack(Rigidbody2D& rb) override;
+  void velocities(const Rigidbody2D& rb, Vec2& linear, float& angular) const override;
   // The world's state, with the colliders and bodies that existed before the
   // world was added taken in on first use.
   Impl& impl();

@@ -18,6 +18,7 @@
 namespace eng {
 
 class PhysicsWorld;
+class PhysicsWorldBase;
 struct BodyRecord;
 
 enum class ForceMode {
@@ -91,7 +92,7 @@ class Rigidbody : public Component {
  private:
   friend class PhysicsWorld;
   friend struct BodyRecord;
-  PhysicsWorld* world_ = nullptr;
+  PhysicsWorldBase* world_ = nullptr;
   BodyRecord* record_ = nullptr;
   std::size_t trackIndex_ = 0;
   float mass_ = 1;

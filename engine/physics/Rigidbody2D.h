@@ -11,6 +11,7 @@
 namespace eng {
 
 class PhysicsWorld2D;
+class PhysicsWorld2DBase;
 struct Body2DRecord;
 
 enum class ForceMode2D { Force, Impulse };
@@ -52,7 +53,7 @@ class Rigidbody2D : public Component {
 
  private:
   friend class PhysicsWorld2D;
-  PhysicsWorld2D* world_ = nullptr;
+  PhysicsWorld2DBase* world_ = nullptr;
   Body2DRecord* record_ = nullptr;
   std::size_t trackIndex_ = 0;
   float mass_ = 1;
