@@ -153,4 +153,15 @@ TEST_F(WalkCli, AFlatThemeWalksIn2D) {
   }
 }
 
+// The tool hands `walk` to the walk program in its own folder; without it
+// the walk fails with a message instead of passing or running anything else.
+TEST_F(WalkCli, WithoutTheWalkProgramBesideItTheWalkFails) {
+  const fs::path lonely = dir_ / "dungeon";
+  fs::copy_file(DG_DUNGEON_BIN, lonely);
+  apps_test::Outcome r = apps_test::runProgram(lonely.string(), "walk --seeds 1..1", dir_, "");
+  EXPECT_EQ(r.code, 1) << r.out << r.err;
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_NE(r.err.find("cannot run the walk check: " + (dir_ / "dungeon-walk").string()), std::string::npos) << r.err;
+}
+
 }  // namespace
