@@ -235,32 +235,41 @@ int unreachedBareFloor(const LevelManager& lm) {
   }
   const std::uint64_t startBit = std::uint64_t(1) << (ey % 64);
   const std::size_t startWord = static_cast<std::size_t>(ex) * words + ey / 64;
-  reach.assign(total, 0);
-  reach[startWord] = startBit;
   if (words == 1 && xs <= 64) {
-    // A column to a word and the columns to look at as the bits of a word:
-    // the lowest marked column is taken in turn, and one whose reach grew
-    // marks its neighbours. The reach ends the same in any order, and no
-    // sweep runs over columns that are not marked.
-    std::uint64_t* r = reach.data();
+    // A column to a word and the columns to look at as the bits of a word;
+    // one whose reach grew marks its neighbours. The reach ends the same in
+    // any order. Each round takes the lowest and the highest marked column
+    // together: mostly the two fronts moving away from the entrance on
+    // either side, whose fills do not wait on each other. An empty column
+    // on each side lets a column read both neighbours without a test.
+    reach.assign(static_cast<std::size_t>(xs) + 2, 0);
+    std::uint64_t* r = reach.data() + 1;
     const std::uint64_t* f = free.data();
     const std::uint64_t columns = xs == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << xs) - 1;
     auto besides = [&](int x) { return ((std::uint64_t(1) << x) << 1 | (std::uint64_t(1) << x) >> 1) & columns; };
-    fillColumn(f + ex, r + ex, 1);
+    r[ex] = generation::fillRuns(startBit, f[ex]);
     for (std::uint64_t todo = besides(ex); todo;) {
-      const int x = std::countr_zero(todo);
-      todo &= todo - 1;
-      const std::uint64_t near = (x > 0 ? r[x - 1] : 0) | (x < xs - 1 ? r[x + 1] : 0);
-      const std::uint64_t seeds = r[x] | (near & f[x]);
-      if (seeds == r[x]) continue;
-      r[x] = seeds;
-      fillColumn(f + x, r + x, 1);
-      todo |= besides(x);
+      const int lo = std::countr_zero(todo), hi = 63 - std::countl_zero(todo);
+      todo &= ~((std::uint64_t(1) << lo) | (std::uint64_t(1) << hi));
+      // Both from the reach as it stands: when the two are neighbours and
+      // the lower one grows, it marks the higher one again.
+      const std::uint64_t seedsLo = r[lo] | ((r[lo - 1] | r[lo + 1]) & f[lo]);
+      const std::uint64_t seedsHi = r[hi] | ((r[hi - 1] | r[hi + 1]) & f[hi]);
+      if (seedsLo != r[lo]) {
+        r[lo] = generation::fillRuns(seedsLo, f[lo]);
+        todo |= besides(lo);
+      }
+      if (hi != lo && seedsHi != r[hi]) {
+        r[hi] = generation::fillRuns(seedsHi, f[hi]);
+        todo |= besides(hi);
+      }
     }
     int reached = 0;
-    for (std::size_t x = 0; x < total; ++x) reached += std::popcount(r[x]);
+    for (int x = 0; x < xs; ++x) reached += std::popcount(r[x]);
     return floorCells - reached;
   }
+  reach.assign(total, 0);
+  reach[startWord] = startBit;
   // A column whose reach grew marks its neighbours; sweeps to and fro take
   // the marked columns (a way running along x goes in one sweep) until no
   // column grows.
