@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "generation/KindBits.h"
+
 namespace dressing {
 
 void FloorBits::build(const Grid<TileType>& level) {
@@ -9,17 +11,21 @@ void FloorBits::build(const Grid<TileType>& level) {
   words_ = (ys + 2 + 63) / 64 + 1;
   bits_.assign(static_cast<std::size_t>(xs + 2) * static_cast<std::size_t>(words_), 0);
   const TileType* cells = level.data();
-  // Word w of a bordered column holds rows 64 w .. 64 w + 63, row y + 1
-  // being the cell y.
-  const int rows = ys + 2;
+  const std::size_t total = static_cast<std::size_t>(xs) * static_cast<std::size_t>(ys);
+  // Row y + 1 of a bordered column is the cell y: the cells' bits go in one
+  // row up, the top bit of a word carried into the next.
+  constexpr generation::KindSet kEmpty = generation::kinds({TileType::Empty});
   for (int x = 0; x < xs; ++x) {
     std::uint64_t* column = bits_.data() + static_cast<std::size_t>(x + 1) * static_cast<std::size_t>(words_);
-    const TileType* from = cells + static_cast<std::size_t>(x) * static_cast<std::size_t>(ys);
-    for (int w = 0; 64 * w < rows; ++w) {
-      const int first = std::max(64 * w - 1, 0), end = std::min(64 * w + 63, ys);
-      std::uint64_t word = 0;
-      for (int y = first; y < end; ++y) word |= std::uint64_t{from[y] != TileType::Empty} << (y + 1 - 64 * w);
-      column[w] = word;
+    const std::size_t from = static_cast<std::size_t>(x) * static_cast<std::size_t>(ys);
+    for (int w = 0; 64 * w < ys; ++w) {
+      const int n = std::min(64, ys - 64 * w);
+      const std::size_t at = from + static_cast<std::size_t>(64 * w);
+      const std::uint64_t rows = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+      const std::uint64_t floor =
+          ~generation::kindBits<kEmpty>(cells + at, n, static_cast<int>(std::min<std::size_t>(total - at, 64))) & rows;
+      column[w] |= floor << 1;
+      column[w + 1] |= floor >> 63;
     }
   }
 }

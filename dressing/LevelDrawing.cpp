@@ -29,6 +29,7 @@
 #include "dressing/TilePlacement.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "generation/KindBits.h"
 #include "generation/LevelManager.h"
 
 namespace {
@@ -59,101 +60,139 @@ bool sameRoomOnFourSides(const Grid<int>& rooms, int x, int y) {
   return rooms(x - 1, y) == own && rooms(x + 1, y) == own && rooms(x, y - 1) == own && rooms(x, y + 1) == own;
 }
 
-// The outer walls of a floor cell: on the sides the floor bits show empty
-// when all four neighbours lie inside the grid (no wall is placed towards
-// the outside), else as the level manager finds them.
-void outerWalls(LevelManager& lm, const dressing::FloorBits::Around& around, TileTag wall, int x, int y, eng::Vec3 p) {
-  if (around.floorOnFourSides()) return;
+// The outer walls of floor cell i of a block: on the sides the floor bits
+// show empty when all four neighbours lie inside the grid (no wall is placed
+// towards the outside), else as the level manager finds them.
+void outerWalls(LevelManager& lm, const dressing::FloorBits::Block& around, int i, TileTag wall, int x, int y,
+                eng::Vec3 p) {
+  if (around.floorOnFourSides >> i & 1u) return;
   if (dressing::neighboursInside(lm.levelGrid, x, y))
-    dressing::spawnOuterWalls(lm, wall, x, y, p, kNoTurn, around.sidesWithoutFloor());
+    dressing::spawnOuterWalls(lm, wall, x, y, p, kNoTurn, around.sidesWithoutFloor(i));
   else
     lm.SpawnExternalWalls(wall, x, y, p, kNoTurn);
 }
 
 // A rule is left out where the neighbours give it nothing to do: it would
 // spawn nothing, draw nothing and mark nothing there.
-void dressRoomCell(LevelManager& lm, const dressing::FloorBits& floor, const RoomTags& t, bool centre, int x, int y) {
+void dressRoomCell(LevelManager& lm, const dressing::FloorBits::Block& around, int i, const RoomTags& t, bool centre,
+                   int x, int y) {
   const eng::Vec3 p = dressing::tilePosition(lm, x, y);
-  const dressing::FloorBits::Around around = floor.aroundCell(x, y);
   spawnTag(lm, t.floor, x, y, p);
-  outerWalls(lm, around, t.wall, x, y, p);
+  outerWalls(lm, around, i, t.wall, x, y, p);
   if (!sameRoomOnFourSides(lm.roomGrid, x, y)) lm.SpawnDoorsAndInternalWalls(t.door, t.internalWall, x, y, p, kNoTurn);
-  if (!around.floorAllRound()) lm.SpawnMiddlePillars(t.ground, t.pillar, x, y, p, kNoTurn);
+  if (!(around.floorAllRound >> i & 1u)) lm.SpawnMiddlePillars(t.ground, t.pillar, x, y, p, kNoTurn);
   if (centre) spawnTag(lm, t.centre, x, y, p);
+}
+
+// The cells 64 w .. 64 w + 63 of a column, as far as the column goes: bit i
+// for the cell 64 w + i.
+struct ColumnBlock {
+  int first;  // the block's first row
+  int n;      // its rows, 1 to 64
+  int readable;  // cells of the grid from the block's first on, at most 64
+  std::uint64_t rows() const { return n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
+};
+ColumnBlock columnBlock(int xs, int ys, int x, int w) {
+  const int first = 64 * w;
+  const std::size_t at = static_cast<std::size_t>(x) * static_cast<std::size_t>(ys) + static_cast<std::size_t>(first);
+  const std::size_t total = static_cast<std::size_t>(xs) * static_cast<std::size_t>(ys);
+  return {first, std::min(64, ys - first), static_cast<int>(std::min<std::size_t>(total - at, 64))};
 }
 
 // The sweeps stay out of the pass's coroutine, whose frame would hold their
 // loop state in memory (link-time optimisation put them inside it).
+//
+// Only cells with something to do are visited, told 64 at a time from the
+// floor bits and the obstacle marks: floor cells, empty cells with floor on
+// a diagonal, obstacle cells. An obstacle mark is only ever taken away while
+// the sweep runs (a door or internal wall replaces it), so the marks of a
+// block read before its cells hold every cell that is still marked when its
+// turn comes; the mark is read again then.
 [[gnu::noinline]] void sweepFloorsWallsAndObstacles(LevelManager& lm) {
+  constexpr generation::KindSet kObstacle = generation::kinds({TileType::PermanentObstacle});
   const float temporaryShare = lm.percentageTemporaryObstacles / 100.0f;
   dressing::FloorBits floor;
   floor.build(lm.levelGrid);
   // The grids keep their storage and size through the pass: their columns
   // are read through pointers made once per column.
-  const int ys = lm.ySize;
-  for (int x = 0; x < lm.xSize; ++x) {
+  const int xs = lm.xSize, ys = lm.ySize;
+  for (int x = 0; x < xs; ++x) {
     const std::size_t column = static_cast<std::size_t>(x) * static_cast<std::size_t>(ys);
     const TileType* level = lm.levelGrid.data() + column;
     TileType* addon = lm.levelAddonGrid.data() + column;
-    for (int y = 0; y < ys; ++y) {
-      switch (level[y]) {
-        case TileType::Entrance: spawnTag(lm, TileTag::Entrance, x, y, dressing::tilePosition(lm, x, y)); break;
-        case TileType::Exit: spawnTag(lm, TileTag::Exit, x, y, dressing::tilePosition(lm, x, y)); break;
-        case TileType::MainRoom: dressRoomCell(lm, floor, kMainRoom, false, x, y); break;
-        case TileType::MainRoom_Center: dressRoomCell(lm, floor, kMainRoom, true, x, y); break;
-        case TileType::StandardRoom: dressRoomCell(lm, floor, kStandardRoom, false, x, y); break;
-        case TileType::StandardRoom_Center: dressRoomCell(lm, floor, kStandardRoom, true, x, y); break;
-        case TileType::Hallway: {
-          const eng::Vec3 p = dressing::tilePosition(lm, x, y);
-          const dressing::FloorBits::Around around = floor.aroundCell(x, y);
-          spawnTag(lm, TileTag::Hallway_Floor, x, y, p);
-          outerWalls(lm, around, TileTag::Hallway_Wall, x, y, p);
-          if (!around.floorAllRound())
-            lm.SpawnMiddlePillars(TileType::Hallway, TileTag::Hallway_Pillar, x, y, p, kNoTurn);
-          break;
+    for (int w = 0; 64 * w < ys; ++w) {
+      const ColumnBlock b = columnBlock(xs, ys, x, w);
+      const dressing::FloorBits::Block around = floor.block(x, w);
+      const std::uint64_t obstacles = generation::kindBits<kObstacle>(addon + b.first, b.n, b.readable);
+      for (std::uint64_t visit = (around.floor | around.floorOnADiagonal | obstacles) & b.rows(); visit;
+           visit &= visit - 1) {
+        const int i = std::countr_zero(visit);
+        const int y = b.first + i;
+        switch (level[y]) {
+          case TileType::Entrance: spawnTag(lm, TileTag::Entrance, x, y, dressing::tilePosition(lm, x, y)); break;
+          case TileType::Exit: spawnTag(lm, TileTag::Exit, x, y, dressing::tilePosition(lm, x, y)); break;
+          case TileType::MainRoom: dressRoomCell(lm, around, i, kMainRoom, false, x, y); break;
+          case TileType::MainRoom_Center: dressRoomCell(lm, around, i, kMainRoom, true, x, y); break;
+          case TileType::StandardRoom: dressRoomCell(lm, around, i, kStandardRoom, false, x, y); break;
+          case TileType::StandardRoom_Center: dressRoomCell(lm, around, i, kStandardRoom, true, x, y); break;
+          case TileType::Hallway: {
+            const eng::Vec3 p = dressing::tilePosition(lm, x, y);
+            spawnTag(lm, TileTag::Hallway_Floor, x, y, p);
+            outerWalls(lm, around, i, TileTag::Hallway_Wall, x, y, p);
+            if (!(around.floorAllRound >> i & 1u))
+              lm.SpawnMiddlePillars(TileType::Hallway, TileTag::Hallway_Pillar, x, y, p, kNoTurn);
+            break;
+          }
+          case TileType::Empty:
+            // Every corner pillar wants floor on the diagonal of its corner.
+            if (around.floorOnADiagonal >> i & 1u)
+              dressing::spawnEmptyCellCornerPillars(lm, x, y, dressing::tilePosition(lm, x, y));
+            break;
+          default: break;
         }
-        case TileType::Empty:
-          // Every corner pillar wants floor on the diagonal of its corner.
-          if (floor.aroundCell(x, y).floorOnADiagonal())
-            dressing::spawnEmptyCellCornerPillars(lm, x, y, dressing::tilePosition(lm, x, y));
-          break;
-        default: break;
-      }
-      // Obstacles come after the cell's own spawns; a door or internal wall
-      // mark set meanwhile has replaced the obstacle mark. One draw per
-      // obstacle cell decides whether it turns temporary.
-      if (addon[y] == TileType::PermanentObstacle) {
-        const eng::Vec3 p = dressing::tilePosition(lm, x, y);
-        if (eng::random().value() <= temporaryShare) {
-          addon[y] = TileType::TemporaryObstacle;
-          spawnTag(lm, TileTag::Temporary_Obstacles, x, y, p);
-        } else {
-          spawnTag(lm, TileTag::Permanent_Obstacles, x, y, p);
+        // Obstacles come after the cell's own spawns; a door or internal wall
+        // mark set meanwhile has replaced the obstacle mark. One draw per
+        // obstacle cell decides whether it turns temporary.
+        if (addon[y] == TileType::PermanentObstacle) {
+          const eng::Vec3 p = dressing::tilePosition(lm, x, y);
+          if (eng::random().value() <= temporaryShare) {
+            addon[y] = TileType::TemporaryObstacle;
+            spawnTag(lm, TileTag::Temporary_Obstacles, x, y, p);
+          } else {
+            spawnTag(lm, TileTag::Permanent_Obstacles, x, y, p);
+          }
         }
       }
     }
   }
 }
 
+// Both rules want a door or an internal wall in a room cell; the sweep
+// writes no grid, so the cells are found 64 at a time before their spawns.
 [[gnu::noinline]] void sweepInternalPillars(LevelManager& lm) {
-  const int ys = lm.ySize;
-  for (int x = 0; x < lm.xSize; ++x) {
+  constexpr generation::KindSet kMarks = generation::kinds({TileType::Door, TileType::Wall_Internal});
+  constexpr generation::KindSet kRooms = generation::kinds(
+      {TileType::MainRoom, TileType::MainRoom_Center, TileType::StandardRoom, TileType::StandardRoom_Center});
+  const int xs = lm.xSize, ys = lm.ySize;
+  for (int x = 0; x < xs; ++x) {
     const std::size_t column = static_cast<std::size_t>(x) * static_cast<std::size_t>(ys);
     const TileType* level = lm.levelGrid.data() + column;
     const TileType* addon = lm.levelAddonGrid.data() + column;
-    for (int y = 0; y < ys; ++y) {
-      // Both rules want a door or an internal wall in the cell itself.
-      if (addon[y] != TileType::Door && addon[y] != TileType::Wall_Internal) continue;
-      const TileType k = level[y];
-      const bool main = k == TileType::MainRoom || k == TileType::MainRoom_Center;
-      const bool standard = k == TileType::StandardRoom || k == TileType::StandardRoom_Center;
-      if (!main && !standard) continue;
-      const eng::Vec3 p = dressing::tilePosition(lm, x, y);
-      lm.SpawnInternalCornerPillar(main ? TileTag::MainRoom_CPillar_Internal : TileTag::StandardRoom_CPillar_Internal,
-                                   x, y, p, kNoTurn);
-      lm.SpawnInternalMiddlePillars(TileType::Wall_Internal,
-                                    main ? TileTag::MainRoom_Pillar_Internal : TileTag::StandardRoom_Pillar_Internal,
-                                    x, y, p, kNoTurn);
+    for (int w = 0; 64 * w < ys; ++w) {
+      const ColumnBlock b = columnBlock(xs, ys, x, w);
+      for (std::uint64_t cells = generation::kindBits<kMarks>(addon + b.first, b.n, b.readable) &
+                                 generation::kindBits<kRooms>(level + b.first, b.n, b.readable);
+           cells; cells &= cells - 1) {
+        const int y = b.first + std::countr_zero(cells);
+        const TileType k = level[y];
+        const bool main = k == TileType::MainRoom || k == TileType::MainRoom_Center;
+        const eng::Vec3 p = dressing::tilePosition(lm, x, y);
+        lm.SpawnInternalCornerPillar(main ? TileTag::MainRoom_CPillar_Internal : TileTag::StandardRoom_CPillar_Internal,
+                                     x, y, p, kNoTurn);
+        lm.SpawnInternalMiddlePillars(TileType::Wall_Internal,
+                                      main ? TileTag::MainRoom_Pillar_Internal : TileTag::StandardRoom_Pillar_Internal,
+                                      x, y, p, kNoTurn);
+      }
     }
   }
 }

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "dressing/ColumnWords.h"
+
 namespace dressing {
 
 class CellKinds;
@@ -27,12 +29,6 @@ void canMiss(const CellKinds& kinds, std::int32_t v, std::vector<std::uint64_t>&
 // k): those its test values above 0 and its negating values other than 0
 // and 1 name; a test value 1 reads them all.
 std::uint32_t kindsNamed(const std::vector<std::int32_t>& testPattern, const std::vector<std::int32_t>* negatingPattern);
-
-// The 64 bits of a bordered column from bit r on.
-inline std::uint64_t bitsFrom(const std::uint64_t* column, int r) {
-  const int w = r >> 6, b = r & 63;
-  return b == 0 ? column[w] : (column[w] >> b) | (column[w + 1] << (64 - b));
-}
 
 // Words of one column of a candidates answer: bit y % 64 of word y / 64.
 inline int candidateWords(int ySize) { return (ySize + 63) / 64; }

@@ -85,7 +85,10 @@ class LevelManager : public eng::Behaviour {
   // Spawns the children of a theme node at one cell: the always-placed ones,
   // a weighted selection of several, and one weighted pick; then each spawned
   // child's own children. parentTransform may be null (none).
-  void SpawnTile(std::int32_t parentNodeIndex, eng::Vec3 tilePosition, eng::Vec3 tileRotation,
+  // Never specialised for its callers' constant arguments: such a copy is a
+  // new function for link-time optimisation to inline into, and the one
+  // made for the drawing pass's sweeps came out with its picks as calls.
+  [[gnu::noclone]] void SpawnTile(std::int32_t parentNodeIndex, eng::Vec3 tilePosition, eng::Vec3 tileRotation,
                  const QuarrowTransform* parentTransform, std::int32_t gridX, std::int32_t gridY);
   // The single weighted pick among a node's solitary children, or null.
   const GONode* GetTileNode(std::int32_t parentNodeIndex);
