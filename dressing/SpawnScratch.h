@@ -23,11 +23,14 @@ namespace dressing {
 class CellKinds;
 
 // The children of a node that take part in one weighted pick, with their
-// weights and Utility::WeightTotal of them.
+// weights and Utility::WeightTotal of them; for the theme index's groups
+// also the counts of the single pick by the draw's bits (PickThresholds.h).
 struct PickGroup {
   std::vector<const GONode*> candidates;
   std::vector<float> weights;
   float total = 0;
+  bool byThreshold = false;
+  std::vector<std::uint32_t> thresholds;
 };
 
 // What spawning reads of a theme over and over, worked out once per node for

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dressing/LevelTheme.h"
+#include "dressing/PickThresholds.h"
 #include "dressing/QuarrowTransform.h"
 #include "dressing/SpawnScratch.h"
 #include "engine/core/Random.h"
@@ -222,6 +223,7 @@ bool gatherPickGroup(const LevelTheme& theme, std::int32_t parentNodeIndex, bool
     }
   }
   g.total = Utility::WeightTotal(g.weights);
+  g.byThreshold = false;
   return true;
 }
 
@@ -240,6 +242,7 @@ const dressing::PickGroup* pickGroup(const LevelTheme& theme, std::int32_t paren
 // Inline, as the pick's own work is small (link-time optimisation made calls of them).
 [[gnu::always_inline]] inline const GONode* pickSingle(const dressing::PickGroup* g) {
   if (!g || g->candidates.empty()) return nullptr;
+  if (g->byThreshold) return g->candidates[dressing::pickByThreshold(g->thresholds, eng::random().next() & dressing::kValueBits)];
   return g->candidates[static_cast<std::size_t>(Utility::RandomChanceWithTotal(g->weights, g->total, eng::random().value()))];
 }
 [[gnu::always_inline]] inline const GONode* pickNextOfSeveral(const dressing::PickGroup* g,
@@ -300,6 +303,7 @@ const ThemeIndex::Groups* ThemeIndex::gather(std::int32_t node) {
         }
       }
     for (PickGroup* p : {&g.single, &g.several}) p->total = Utility::WeightTotal(p->weights);
+    g.single.byThreshold = pickThresholds(g.single.weights, g.single.total, g.single.thresholds);
     e.grouped = true;
   }
   return e.sound ? &e.groups : nullptr;

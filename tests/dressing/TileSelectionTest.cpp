@@ -2,7 +2,13 @@
 // spawning: the always group, the selection of several, the single pick.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "DressingFixture.h"
+#include "LongRun.h"
+#include "dressing/PickThresholds.h"
 #include "generation/Utility.h"
 
 namespace dressing_test {
@@ -78,6 +84,34 @@ TEST_F(Selection, SinglePickFollowsTheWeights) {
       EXPECT_EQ(expected, 0) << "all weights 0 give the first";
     }
   }
+}
+
+// The single pick by counts of the draw's bits gives the float pick's
+// answer for every draw the generator can make, for the weights of themes
+// and for awkward ones (zeros, a zero total, a negative weight, far apart
+// magnitudes, sums that round); a total that is not a finite number of at
+// least zero keeps the float pick.
+TEST(PickThresholds, SameCandidateAsTheFloatPickForEveryDraw) {
+  DG_LONG_RUN();
+  const std::vector<std::vector<float>> cases = {
+      {5, 1},       {4, 1},    {1},        {3, 2, 1},         {1, 0, 1},   {0, 0},       {0, 2},
+      {1e-30f, 1},  {1e30f, 1}, {2, -1},   {0.1f, 0.2f, 0.7f}, {1, 9},      {6, 1, 5, 1}, {1, 1, 1, 1, 1, 1, 1}};
+  std::vector<std::uint32_t> counts;
+  for (const std::vector<float>& weights : cases) {
+    const float total = Utility::WeightTotal(weights);
+    ASSERT_TRUE(dressing::pickThresholds(weights, total, counts));
+    ASSERT_EQ(counts.size(), weights.size());
+    int wrong = 0;
+    for (std::uint32_t x = 0; x <= dressing::kValueBits; ++x) {
+      const float v = static_cast<float>(x) / 8388607.0f;
+      wrong += static_cast<int>(dressing::pickByThreshold(counts, x)) !=
+               Utility::RandomChanceWithTotal(weights, total, v);
+    }
+    EXPECT_EQ(wrong, 0) << "weights " << ::testing::PrintToString(weights);
+  }
+  for (const std::vector<float>& weights : std::vector<std::vector<float>>{{-1, 0.5f}, {3e38f, 3e38f}})
+    EXPECT_FALSE(dressing::pickThresholds(weights, Utility::WeightTotal(weights), counts));
+  EXPECT_FALSE(dressing::pickThresholds({1}, std::nanf(""), counts));
 }
 
 TEST_F(Selection, SelectionOfSeveralPicksIncreasingIndicesWithOneDrawPerCall) {
