@@ -84,8 +84,11 @@ class DepthGuard {
 // The child rule: spawns N and gives the record N hands its own children.
 // The record is only read back from a spawned object when N has children
 // that could use it.
-bool spawnChild(LevelManager& lm, const GONode& n, const QuarrowTransform* parent, eng::Vec3 tilePosition,
-                       eng::Vec3 tileRotation, std::int32_t gridX, std::int32_t gridY, QuarrowTransform& record) {
+// The tile's position and turn come by reference: as values they arrive in
+// halves in vector registers, and the stores and reloads that spread them
+// on the stack stalled the loads that followed.
+bool spawnChild(LevelManager& lm, const GONode& n, const QuarrowTransform* parent, const eng::Vec3& tilePosition,
+                const eng::Vec3& tileRotation, std::int32_t gridX, std::int32_t gridY, QuarrowTransform& record) {
   if (!n.gameObjectTile) {
     record = lm.CreateEmptyNode(n, parent, tilePosition, tileRotation, gridX, gridY);
     return true;
