@@ -128,7 +128,8 @@ std::vector<const eng::TemplateLibrary::Template*> passTemplates() {
 }
 
 // Copies every template under `parent`, keeping each copy's local placement.
-void copyUnder(const std::vector<const eng::TemplateLibrary::Template*>& copies, eng::SceneObject& parent) {
+// Not inlined, so that a profile shows the copies apart from the set-up.
+[[gnu::noinline]] void copyUnder(const std::vector<const eng::TemplateLibrary::Template*>& copies, eng::SceneObject& parent) {
   for (const eng::TemplateLibrary::Template* t : copies)
     eng::templates().instantiate(*t)->transform().setParent(&parent.transform(), false);
 }
@@ -152,6 +153,15 @@ void BM_TemplateCopies(benchmark::State& state) {
   state.counters["copies"] = static_cast<double>(copies.size());
 }
 
+// Destroys each child of `parent` in turn, from the last, as a level is
+// cleared, and runs the frame at whose end they are freed. Not inlined, like
+// copyUnder.
+[[gnu::noinline]] void clearChildren(eng::Engine& engine, eng::SceneObject& parent) {
+  const auto& children = parent.transform().children();
+  for (std::size_t i = children.size(); i-- > 0;) engine.destroy(&children[i]->sceneObject());
+  engine.runFrames(1);
+}
+
 // The same copies destroyed as a level is cleared: each child of the level
 // object destroyed in turn, from the last, and freed at the end of the frame.
 void BM_ClearCopies(benchmark::State& state) {
@@ -164,9 +174,7 @@ void BM_ClearCopies(benchmark::State& state) {
     state.PauseTiming();
     copyUnder(copies, parent);
     state.ResumeTiming();
-    const auto& children = parent.transform().children();
-    for (std::size_t i = children.size(); i-- > 0;) engine.destroy(&children[i]->sceneObject());
-    engine.runFrames(1);
+    clearChildren(engine, parent);
     state.PauseTiming();
     eng::MeshRenderer::registry().forEach([](eng::MeshRenderer&) {});
     state.ResumeTiming();

@@ -6,4 +6,6 @@ namespace eng {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+void Component::cloneOnto(SceneObject& owner) const { owner.attachComponent(clone()); }
+
 }  // namespace eng

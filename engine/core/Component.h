@@ -12,7 +12,8 @@ class Transform;
 
 class Component : public Object {
  public:
-  ~Component() override = default;
+  // Always inline, like ~Object: every component's destructor runs it.
+  [[gnu::always_inline]] ~Component() override = default;
 
   SceneObject& sceneObject() const { return *owner_; }
   Transform& transform() const;
@@ -25,6 +26,10 @@ class Component : public Object {
   // be copied that way. Components that are plain settings override it;
   // behaviours, whose state a copy of fields would not set up, never do.
   virtual std::unique_ptr<Component> clone() const { return nullptr; }
+  // Attaches clone() to `owner`, as owner.attachComponent would. The kinds
+  // that templates copy most override it to make and attach the copy in one
+  // call, with their own onAttach called directly.
+  virtual void cloneOnto(SceneObject& owner) const;
 
  protected:
   Component() = default;
@@ -32,6 +37,10 @@ class Component : public Object {
   explicit Component(AsBehaviour) : behaviour_(true) {}
   // Called once, right after the component has been attached to its object.
   virtual void onAttach() {}
+  // For cloneOnto overrides: makes `copy` (a clone, which is never a
+  // behaviour) the last component of `owner`, without calling onAttach; the
+  // override calls its own right after, as attaching does.
+  [[gnu::always_inline]] static inline void attachCopy(SceneObject& owner, std::unique_ptr<Component>&& copy);
 
  private:
   friend class SceneObject;

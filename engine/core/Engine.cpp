@@ -8,6 +8,14 @@
 #include "engine/core/ScriptGuard.h"
 
 namespace eng {
+namespace detail {
+thread_local constinit Engine* runningEngine = nullptr;
+// liveEngines().back(), kept apart so that finding the current engine reads
+// two plain thread-local pointers.
+thread_local constinit Engine* newestEngine = nullptr;
+[[noreturn, gnu::cold]] void noEngineRunning() { throw std::logic_error("no engine is running"); }
+}  // namespace detail
+
 namespace {
 // Engines alive on this thread, oldest first; the current one is the engine
 // whose frame (or teardown) is running, else the newest. Engines may end in
@@ -17,15 +25,11 @@ std::vector<Engine*>& liveEngines() {
   thread_local std::vector<Engine*> engines;
   return engines;
 }
-thread_local constinit Engine* gRunning = nullptr;
-// liveEngines().back(), kept apart so that finding the current engine (every
-// template copy asks) reads two plain thread-local pointers.
-thread_local constinit Engine* gNewest = nullptr;
 
 // Makes an engine current for a while (its frame, its teardown).
 struct Running {
-  explicit Running(Engine* e) : saved(gRunning) { gRunning = e; }
-  ~Running() { gRunning = saved; }
+  explicit Running(Engine* e) : saved(detail::runningEngine) { detail::runningEngine = e; }
+  ~Running() { detail::runningEngine = saved; }
   Engine* saved;
 };
 }  // namespace
@@ -34,7 +38,7 @@ Engine::Engine() : Engine(Config{}) {}
 
 Engine::Engine(Config cfg) : config_(cfg) {
   liveEngines().push_back(this);
-  gNewest = this;
+  detail::newestEngine = this;
 }
 
 Engine::~Engine() {
@@ -51,36 +55,15 @@ Engine::~Engine() {
     while (!objects_.empty()) objects_.pop_back();
     systems_.clear();
   }
-  if (gRunning == this) gRunning = nullptr;
+  if (detail::runningEngine == this) detail::runningEngine = nullptr;
   std::erase(liveEngines(), this);
-  gNewest = liveEngines().empty() ? nullptr : liveEngines().back();
-}
-
-Engine& Engine::current() {
-  Engine* e = currentOrNull();
-  if (!e) throw std::logic_error("no engine is running");
-  return *e;
-}
-
-Engine* Engine::currentOrNull() {
-  return gRunning ? gRunning : gNewest;
+  detail::newestEngine = liveEngines().empty() ? nullptr : liveEngines().back();
 }
 
 // ---------------------------------------------------------------- objects
 
 SceneObject& Engine::createObject(std::string name, Transform* parent) {
   return adopt(std::make_unique<SceneObject>(*this, std::move(name)), parent);
-}
-
-SceneObject& Engine::createObject(const ObjectSettings& settings, Transform* parent) {
-  SceneObject& o = adopt(std::make_unique<SceneObject>(*this, settings), nullptr);
-  // All that setParent(parent, false) would do for it: an object without
-  // children cannot make a loop, and without components has nothing to wake.
-  if (parent && !parent->sceneObject().destroyed_)
-    o.transform().linkUnder(*parent);
-  else if (parent)
-    o.transform().setParent(parent, false);  // refused, with its log line
-  return o;
 }
 
 SceneObject& Engine::adopt(std::unique_ptr<SceneObject>&& made, Transform* parent) {

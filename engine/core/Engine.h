@@ -23,6 +23,15 @@ namespace eng {
 
 class Engine;
 
+namespace detail {
+// The engine whose frame (or teardown) runs on this thread, and the newest
+// engine alive on it; Engine::current() reads them inline (every template
+// copy asks).
+extern thread_local constinit Engine* runningEngine;
+extern thread_local constinit Engine* newestEngine;
+[[noreturn]] void noEngineRunning();
+}  // namespace detail
+
 // A platform piece that takes part in the frame (input, physics, animation,
 // rendering, UI). Each hook runs at its place in the frame order, and
 // engine() is the engine the system was added to, so a hook never has to
@@ -77,15 +86,21 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& current();
-  static Engine* currentOrNull();
+  static Engine& current() {
+    Engine* e = currentOrNull();
+    if (!e) detail::noEngineRunning();
+    return *e;
+  }
+  static Engine* currentOrNull() { return detail::runningEngine ? detail::runningEngine : detail::newestEngine; }
 
   // ---- scene objects
   SceneObject& createObject(std::string name = "GameObject", Transform* parent = nullptr);
   // A new object with the given settings, the last child of `parent`. It
   // has no components yet, so whatever the parent's state nothing is woken
   // or disabled (the objects of a template copy).
-  SceneObject& createObject(const ObjectSettings& settings, Transform* parent = nullptr);
+  SceneObject& createObject(const ObjectSettings& settings, Transform* parent = nullptr) {
+    return createFromSettings(settings, parent);
+  }
   // Destruction takes effect at the end of the frame (or after `delay`
   // seconds of scaled time, at the end of the frame in which it falls due).
   void destroy(SceneObject* obj, float delay = 0);
@@ -201,8 +216,23 @@ class Engine {
   void forEachSystem(F&& fn) {
     for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
   }
+  friend class TemplateLibrary;
   // Takes a new object into the scene, under `parent`.
   SceneObject& adopt(std::unique_ptr<SceneObject>&& made, Transform* parent);
+  // createObject(settings, parent), inline in the loop that makes a
+  // template copy's objects.
+  [[gnu::always_inline]] SceneObject& createFromSettings(const ObjectSettings& settings, Transform* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, settings));
+    ++liveObjects_;
+    SceneObject& o = *objects_.back();
+    // All that setParent(parent, false) would do for it: an object without
+    // children cannot make a loop, and without components has nothing to wake.
+    if (parent && !parent->sceneObject().destroyed_)
+      o.transform().linkUnder(*parent);
+    else if (parent)
+      o.transform().setParent(parent, false);  // refused, with its log line
+    return o;
+  }
   void registerBehaviour(Behaviour& b);
   void wake(Behaviour& b);           // awake + onEnable as the object's state asks
   void wakePending();                // the behaviours the outermost build scope held back

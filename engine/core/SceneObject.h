@@ -50,7 +50,7 @@ struct ObjectSettings {
   Vec3 localScale{1, 1, 1};
 };
 
-class SceneObject : public Object {
+class SceneObject final : public Object {
  public:
   // The tag of a new object.
   static constexpr const char* kUntagged = "Untagged";
@@ -141,6 +141,7 @@ class SceneObject : public Object {
  private:
   friend class Engine;
   friend class Transform;
+  friend class Component;
   // Always inline: template copies attach every component of every copy.
   [[gnu::always_inline]] void attach(std::unique_ptr<Component>&& c) {
     Component& ref = *c;
@@ -180,5 +181,20 @@ class SceneObject : public Object {
   Transform transform_;
   ComponentList components_;
 };
+
+inline void Component::attachCopy(SceneObject& owner, std::unique_ptr<Component>&& copy) {
+  copy->owner_ = &owner;
+  owner.components_.push_back(std::move(copy));
+}
+
+inline void Transform::placeNewTree(Transform* parent) {
+  if (!parent) return;
+  if (parent_ || owner_->destroyed_ || parent->owner_->destroyed_) {
+    setParent(parent, false);  // refused with its log line, or the whole move
+    return;
+  }
+  linkUnder(*parent);
+  moved();
+}
 
 }  // namespace eng

@@ -37,7 +37,9 @@ class TemplateLibrary::Template {
   // Takes the tree the builder has just made as the prepared tree; false
   // (and nothing kept) when it cannot be copied by cloning.
   bool prepare(SceneObject& root, std::size_t objectsMade) const;
-  SceneObject& cloneInto(Engine& engine) const;
+  // Inline: it is the whole of a copy, and its calls are the few that must
+  // stay calls (the components' clone and onAttach).
+  [[gnu::always_inline]] SceneObject& cloneInto(Engine& engine) const;
   // One prepared object, without its components, under `parent`.
   SceneObject& makeObject(Engine& engine, const PreparedObject& p, Transform* parent) const;
 };
@@ -117,7 +119,7 @@ bool TemplateLibrary::Template::prepare(SceneObject& root, std::size_t objectsMa
   return true;
 }
 
-SceneObject& TemplateLibrary::Template::cloneInto(Engine& engine) const {
+inline SceneObject& TemplateLibrary::Template::cloneInto(Engine& engine) const {
   // The objects of this copy so far; most trees are a handful of objects.
   constexpr std::size_t kInline = 8;
   SceneObject* inlineMade[kInline];  // each written before it is read (steps come in creation order)
@@ -129,11 +131,12 @@ SceneObject& TemplateLibrary::Template::cloneInto(Engine& engine) const {
   }
   for (const PreparedStep& step : steps) {
     if (step.component) {
-      made[step.object]->attachComponent(step.component->clone());
+      step.component->cloneOnto(*made[step.object]);
       continue;
     }
     const PreparedObject& p = objects[step.object];
-    made[step.object] = &makeObject(engine, p, p.parent < 0 ? nullptr : &made[p.parent]->transform());
+    made[step.object] =
+        &engine.createFromSettings(p.settings, p.parent < 0 ? nullptr : &made[p.parent]->transform());
   }
   return *made[0];
 }
@@ -198,7 +201,7 @@ SceneObject* TemplateLibrary::place(const Template& t, Transform* parent, Extent
     // to the parent, as a stored template keeps its local placement: no
     // builder ran that could have moved the parent into the clone, and none
     // of its behaviours has woken yet (the scope holds them back).
-    SceneObject* root = build(engine, t, extent);
+    SceneObject* root = extent == Extent::RootOnly ? &t.makeObject(engine, t.objects[0], nullptr) : &t.cloneInto(engine);
     root->transform().placeNewTree(parent);
     return root;
   }

@@ -177,16 +177,6 @@ void Transform::relinkKeepingWorld(Transform* parent) {
   setLocalScale({div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)});
 }
 
-void Transform::placeNewTree(Transform* parent) {
-  if (!parent) return;
-  if (parent_ || owner_->destroyed_ || parent->owner_->destroyed_) {
-    setParent(parent, false);  // refused with its log line, or the whole move
-    return;
-  }
-  linkUnder(*parent);
-  moved();
-}
-
 int Transform::siblingIndex() const {
   if (!parent_) return 0;
   auto& sib = parent_->children();

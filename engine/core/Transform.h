@@ -143,7 +143,8 @@ class Transform {
   // scope by code that cannot have moved `parent` into it (a template clone):
   // no loop is possible, and no behaviour of the tree has woken yet, so a
   // change of its active state has nothing to call.
-  void placeNewTree(Transform* parent);
+  // Inline, defined in SceneObject.h (it reads the owner's state).
+  [[gnu::always_inline]] inline void placeNewTree(Transform* parent);
   // Becomes the last child of `parent`, from no parent: the link alone,
   // without any check, placement change or callback.
   [[gnu::always_inline]] void linkUnder(Transform& parent) {

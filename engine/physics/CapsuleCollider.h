@@ -18,11 +18,8 @@ class CapsuleCollider : public Collider {
       : Collider(center_, isTrigger_), radius(radius_), height(height_), direction(direction_) {}
 
   // A new collider with the same settings, outside every physics world.
-  std::unique_ptr<Component> clone() const override {
-    auto c = std::make_unique<CapsuleCollider>(center, radius, height, direction, isTrigger);
-    c->setEnabled(enabled());
-    return c;
-  }
+  std::unique_ptr<Component> clone() const override { return copy(); }
+  void cloneOnto(SceneObject& owner) const override { attachCopyOf(owner, copy()); }
 
   float radius = 0.5f;
   float height = 2;
@@ -33,6 +30,13 @@ class CapsuleCollider : public Collider {
   // Radius and whole height after the object's scale.
   float scaledRadius(Vec3 scale) const;
   float scaledHeight(Vec3 scale) const;
+
+ private:
+  std::unique_ptr<CapsuleCollider> copy() const {
+    auto c = std::make_unique<CapsuleCollider>(center, radius, height, direction, isTrigger);
+    c->setEnabled(enabled());
+    return c;
+  }
 };
 
 }  // namespace eng

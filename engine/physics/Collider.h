@@ -14,9 +14,11 @@
 // negative or non-finite size is refused with a log line naming its object,
 // and takes no part until it is refreshed with a good size.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"  // Component::attachCopy
 #include "engine/math/Vec.h"
 
 namespace eng {
@@ -52,6 +54,13 @@ class Collider : public Component {
   Collider() = default;
   Collider(Vec3 center_, bool isTrigger_) : center(center_), isTrigger(isTrigger_) {}
   void onAttach() override;
+  // cloneOnto for a kind of collider: attaches its copy `c` to `owner`.
+  template <class C>
+  static void attachCopyOf(SceneObject& owner, std::unique_ptr<C>&& c) {
+    C& attached = *c;
+    attachCopy(owner, std::move(c));
+    attached.Collider::onAttach();
+  }
 
  private:
   friend class PhysicsWorld;

@@ -9,10 +9,19 @@ MeshRenderer::~MeshRenderer() { registry().remove(slot_); }
 
 void MeshRenderer::onAttach() { registry().add(this, slot_); }
 
-std::unique_ptr<Component> MeshRenderer::clone() const {
+std::unique_ptr<MeshRenderer> MeshRenderer::copy() const {
   auto c = std::make_unique<MeshRenderer>(mesh_, material_);
   c->enabled_ = enabled_;
   return c;
+}
+
+std::unique_ptr<Component> MeshRenderer::clone() const { return copy(); }
+
+void MeshRenderer::cloneOnto(SceneObject& owner) const {
+  std::unique_ptr<MeshRenderer> c = copy();
+  MeshRenderer& attached = *c;
+  attachCopy(owner, std::move(c));
+  registry().add(&attached, attached.slot_);  // onAttach, inline
 }
 
 bool MeshRenderer::isVisible() const {

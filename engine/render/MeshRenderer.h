@@ -31,6 +31,7 @@ class MeshRenderer : public Component {
   // Enabled, with a mesh and a material, on an object active in the hierarchy.
   bool isVisible() const;
   std::unique_ptr<Component> clone() const override;
+  void cloneOnto(SceneObject& owner) const override;
 
   // Every renderer of every engine in attach order.
   static Registry<MeshRenderer>& registry() { return Registry<MeshRenderer>::instance(); }
@@ -39,6 +40,7 @@ class MeshRenderer : public Component {
   void onAttach() override;
 
  private:
+  std::unique_ptr<MeshRenderer> copy() const;
   MeshHandle mesh_;
   MaterialHandle material_;
   bool enabled_ = true;
