@@ -55,7 +55,10 @@ class WordInterior {
       // The pattern fits in a word: the cells below bit 0 read as zeros, and
       // what the shift up loses lies past the pattern.
       const int from = c - H - 1;
-      pattern = threeColumns((rest >> (from > 0 ? from : 0)) << (from < 0 ? -from : 0));
+      // Both shifts from one selection (by + from is 0 or -from): a cell of
+      // the first column would otherwise take a branch of its own.
+      const int by = from > 0 ? from : 0;
+      pattern = threeColumns((rest >> by) << (by - from));
     } else {
       using Window = unsigned __int128;
       pattern = threeColumns((Window(rest) << (H + 1)) >> c);
