@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "apps/cli/DecimalOptions.h"
+#include "apps/cli/Parse.h"
 #include "apps/dungeon/LevelOutput.h"
 #include "apps/dungeon/Output.h"
 #include "apps/dungeon/Stats.h"
@@ -22,6 +23,9 @@
 #include "dressing/SpawnReport.h"
 
 namespace dungeon {
+
+static_assert(kBadInput == cli::kBadArguments);
+
 namespace {
 
 // Parses a whole signed 32-bit decimal number; false otherwise.

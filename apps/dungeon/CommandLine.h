@@ -9,13 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "apps/cli/Parse.h"
 #include "apps/dungeon/LevelRun.h"
 #include "apps/dungeon/MemoryBudget.h"
 
 namespace dungeon {
 
-inline constexpr int kBadInput = cli::kBadArguments;
+// The exit code of bad input: the command-line parser's (cli::kBadArguments,
+// checked where both are seen). Named here without the parser's header, whose
+// static objects every file that includes it would build at start.
+inline constexpr int kBadInput = 2;
 
 // Everything the command line can set, with its defaults.
 struct Arguments {
