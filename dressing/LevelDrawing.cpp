@@ -231,6 +231,7 @@ bool flag(const std::vector<bool>& v, std::int32_t i) {
   dressing::CellKinds kinds;
   kinds.build(lm, named);
   std::vector<std::uint64_t> candidates;
+  dressing::PatternMatcher::TurnCandidates turnCandidates;
   dressing::CellKinds* const outerKinds = scratch.kinds;
   scratch.kinds = &kinds;
   struct Restore {
@@ -254,7 +255,7 @@ bool flag(const std::vector<bool>& v, std::int32_t i) {
     // The same match as PatternMatch, with the pattern's turns made once.
     dressing::PatternMatcher matcher;
     if (!matcher.prepare(test, negating, flag(tags.checkFullRotation, t))) continue;
-    matcher.useStride(kinds.stride());
+    matcher.use(kinds);
 
     // The grid is cleared before every cell's match; a clear is skipped
     // only when no footprint has been written since the last one, which
@@ -271,18 +272,22 @@ bool flag(const std::vector<bool>& v, std::int32_t i) {
         writesAtClear = scratch.footprintWrites;
       }
     };
-    matcher.candidates(kinds, candidates);
+    // The candidates tell the turns that can match at a cell; of those the
+    // cells the custom-type layer decides are read when the cell comes.
+    matcher.candidates(kinds, turnCandidates, candidates);
     const int words = dressing::candidateWords(kinds.ySize());
     bool lastCellVisited = false;
     for (int x = 0; x < lm.xSize; ++x) {
-      const std::uint32_t* column = kinds.at(x, 0);
-      for (int w = 0; w < words; ++w)
-        for (std::uint64_t bits = candidates[static_cast<std::size_t>(x * words + w)]; bits; bits &= bits - 1) {
-          const int y = 64 * w + std::countr_zero(bits);
+      for (int w = 0; w < words; ++w) {
+        const std::size_t at = static_cast<std::size_t>(x * words + w);
+        for (std::uint64_t bits = candidates[at]; bits; bits &= bits - 1) {
+          const int b = std::countr_zero(bits);
+          const int y = 64 * w + b;
           clearIfDue();
           lastCellVisited = x == lm.xSize - 1 && y == lm.ySize - 1;
-          if (matcher.centreFails(column[y])) continue;
-          const dressing::PatternMatcher::Turns turns = matcher.match(kinds, x, y, spawnRotated);
+          unsigned possible = 0;
+          for (unsigned i = 0; i < 4; ++i) possible |= static_cast<unsigned>(turnCandidates[i][at] >> b & 1u) << i;
+          const dressing::PatternMatcher::Turns turns = matcher.matchPossible(kinds, x, y, possible, spawnRotated);
           if (turns.empty()) continue;
           const eng::Vec3 p = dressing::tilePosition(lm, x, y);
           for (int a : turns) {
@@ -291,6 +296,7 @@ bool flag(const std::vector<bool>& v, std::int32_t i) {
             lm.SpawnTile(root->index, p, turn, nullptr, x, y);
           }
         }
+      }
     }
     if (lm.xSize > 0 && lm.ySize > 0 && !lastCellVisited) clearIfDue();
   }

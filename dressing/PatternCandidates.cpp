@@ -54,9 +54,11 @@ void canMiss(const CellKinds& kinds, std::int32_t v, std::vector<std::uint64_t>&
   for (std::uint64_t& w : out) w = ~w;
 }
 
-void PatternMatcher::candidates(const CellKinds& kinds, std::vector<std::uint64_t>& out) const {
+void PatternMatcher::candidates(const CellKinds& kinds, TurnCandidates& turns, std::vector<std::uint64_t>& any) const {
   const int xs = kinds.xSize(), outWords = candidateWords(kinds.ySize());
-  out.assign(static_cast<std::size_t>(xs) * static_cast<std::size_t>(outWords), 0);
+  const std::size_t n = static_cast<std::size_t>(xs) * static_cast<std::size_t>(outWords);
+  any.assign(n, 0);
+  for (std::vector<std::uint64_t>& t : turns) t.assign(n, 0);
   if (side_ == 0 || outWords == 0) return;
 
   // One bit set a distinct (value, negating) pair of the pattern.
@@ -84,6 +86,9 @@ void PatternMatcher::candidates(const CellKinds& kinds, std::vector<std::uint64_
   std::vector<Tested> tested;
   const std::ptrdiff_t words = kinds.columnWords();
   constexpr int kB = CellKinds::kBorder;
+  // Bits past the last row stand for no cell.
+  const int tail = kinds.ySize() % 64;
+  const std::uint64_t lastWord = tail ? (std::uint64_t{1} << tail) - 1 : ~std::uint64_t{0};
   for (int i = 0; i < tries_; ++i) {
     const Turn& turn = turns_[static_cast<std::size_t>(i)];
     if (turn.impossible) continue;
@@ -97,21 +102,19 @@ void PatternMatcher::candidates(const CellKinds& kinds, std::vector<std::uint64_
       if (cell.value == 1) continue;  // a cell that is not empty in every layer escapes it
       tested.push_back({termFor(cell.value, true), cell.dx, cell.dy});
     }
+    std::uint64_t* out = turns[static_cast<std::size_t>(i)].data();
     for (int x = 0; x < xs; ++x)
       for (int w = 0; w < outWords; ++w) {
-        std::uint64_t can = ~std::uint64_t{0};
+        std::uint64_t can = w == outWords - 1 ? lastWord : ~std::uint64_t{0};
         for (const Tested& t : tested) {
           can &= bitsFrom(t.column0 + (x + kB + t.dx) * words, 64 * w + kB + t.dy);
           if (!can) break;
         }
-        out[static_cast<std::size_t>(x) * static_cast<std::size_t>(outWords) + static_cast<std::size_t>(w)] |= can;
+        const std::size_t at = static_cast<std::size_t>(x) * static_cast<std::size_t>(outWords) + static_cast<std::size_t>(w);
+        out[at] = can;
+        any[at] |= can;
       }
   }
-  // Bits past the last row stand for no cell.
-  if (const int tail = kinds.ySize() % 64)
-    for (int x = 0; x < xs; ++x)
-      out[static_cast<std::size_t>(x) * static_cast<std::size_t>(outWords) + static_cast<std::size_t>(outWords - 1)] &=
-          (std::uint64_t{1} << tail) - 1;
 }
 
 }  // namespace dressing

@@ -2,6 +2,7 @@
 // values around a cell in up to four quarter turns, with an optional
 // negating pattern (the rules are in PatternMatcher.h), and clearing the
 // custom-type grid.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -58,8 +59,8 @@ bool PatternMatcher::prepare(const std::vector<std::int32_t>& testPattern,
       const auto dy = static_cast<std::int8_t>(static_cast<int>(i) / side_ - side_ / 2);
       const auto index = static_cast<std::uint8_t>(i);
       if (tv[i] == 0) turn.impossible = true;
-      if (tv[i] > 0) turn.test[static_cast<std::size_t>(turn.testCount++)] = {index, dx, dy, tv[i]};
-      if (nv[i] != 0) turn.negation[static_cast<std::size_t>(turn.negationCount++)] = {index, dx, dy, nv[i]};
+      if (tv[i] > 0) turn.test[static_cast<std::size_t>(turn.testCount++)] = {index, dx, dy, false, tv[i]};
+      if (nv[i] != 0) turn.negation[static_cast<std::size_t>(turn.negationCount++)] = {index, dx, dy, true, nv[i]};
     };
     take(centre);
     for (std::size_t i = 0; i < n; ++i)
@@ -109,23 +110,51 @@ PatternMatcher::Turns PatternMatcher::match(const LevelManager& lm, int x, int y
     }
     return kinds[cell.index];
   };
-  const Cell centre{static_cast<std::uint8_t>(side_ * side_ / 2), 0, 0, 0};
+  const Cell centre{static_cast<std::uint8_t>(side_ * side_ / 2), 0, 0, false, 0};
   if (centreFails(kindsAt(centre))) return {};
   return matchWith(kindsAt, spawnRotated);
 }
 
-void PatternMatcher::useStride(std::ptrdiff_t stride) {
+void PatternMatcher::use(const CellKinds& kinds) {
+  const std::ptrdiff_t stride = kinds.stride();
+  // The custom-type layer decides a value naming a kind it can hold, 1
+  // (every layer Empty) among them, as it can always hold Empty; any other
+  // value is decided by the level and add-on layers alone.
+  const std::uint32_t custom = kinds.customKinds();
+  const auto decidedByCustom = [custom](std::int32_t v) { return (static_cast<std::uint32_t>(v) & custom) != 0; };
   for (Turn& turn : turns_) {
-    for (Cell& c : turn.test) c.offset = static_cast<std::int32_t>(c.dx * stride + c.dy);
-    for (Cell& c : turn.negation) c.offset = static_cast<std::int32_t>(c.dx * stride + c.dy);
+    turn.decidedCount = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      const bool negating = pass == 1;
+      std::array<Cell, 25>& cells = negating ? turn.negation : turn.test;
+      const int count = negating ? turn.negationCount : turn.testCount;
+      for (int c = 0; c < count; ++c) {
+        Cell& cell = cells[static_cast<std::size_t>(c)];
+        cell.offset = static_cast<std::int32_t>(cell.dx * stride + cell.dy);
+        if (decidedByCustom(cell.value)) turn.decided[static_cast<std::size_t>(turn.decidedCount++)] = cell;
+      }
+    }
   }
 }
 
-PatternMatcher::Turns PatternMatcher::match(const CellKinds& kinds, int x, int y, bool spawnRotated) const {
-  if (side_ == 0) return {};
+PatternMatcher::Turns PatternMatcher::matchPossible(const CellKinds& kinds, int x, int y, unsigned possible,
+                                                    bool spawnRotated) const {
+  Turns out;
   const std::uint32_t* centre = kinds.at(x, y);
-  if (centreFails(*centre)) return {};
-  return matchWith([centre](const Cell& cell) { return centre[cell.offset]; }, spawnRotated);
+  for (unsigned left = possible; left; left &= left - 1) {
+    const int i = std::countr_zero(left);
+    const Turn& turn = turns_[static_cast<std::size_t>(i)];
+    bool ok = true;
+    for (int c = 0; c < turn.decidedCount && ok; ++c) {
+      const Cell& cell = turn.decided[static_cast<std::size_t>(c)];
+      const std::uint32_t k = centre[cell.offset];
+      ok = cell.negating ? !hits(cell.value, k) : passes(cell.value, k);
+    }
+    if (!ok) continue;
+    out.angles[static_cast<std::size_t>(out.count++)] = -90 * i;
+    if (!spawnRotated) break;
+  }
+  return out;
 }
 
 }  // namespace dressing

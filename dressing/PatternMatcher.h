@@ -44,15 +44,26 @@ class PatternMatcher {
   // The turns at which the pattern matches around (x, y): with spawnRotated
   // clear, at most the first one.
   Turns match(const LevelManager& lm, int x, int y, bool spawnRotated) const;
-  // The same, read from the cell sets of `kinds`, which must stay with the
-  // stride given to the last useStride.
-  void useStride(std::ptrdiff_t stride);
-  Turns match(const CellKinds& kinds, int x, int y, bool spawnRotated) const;
-  // The cells at which some turn can match while the level and add-on
-  // layers stay as `kinds` holds them, whatever the custom-type layer holds
-  // meanwhile: bit y % 64 of word x * candidateWords(ySize) + y / 64 (see
-  // PatternCandidates.h). Every cell where match() finds a turn is among them.
-  void candidates(const CellKinds& kinds, std::vector<std::uint64_t>& out) const;
+
+  // Matching against the cell sets of `kinds` (CellKinds.h), which must
+  // stay the ones given here: their stride, and which cells of each turn
+  // the custom-type layer can decide, as it holds at most the kinds of
+  // kinds.customKinds().
+  void use(const CellKinds& kinds);
+  // The cells at which turn t can match while the level and add-on layers
+  // stay as `kinds` holds them, whatever the custom-type layer holds
+  // meanwhile, for every turn tried (bit y % 64 of word
+  // x * candidateWords(ySize) + y / 64, see PatternCandidates.h), and the
+  // cells of any turn. For a cell that the custom-type layer cannot decide
+  // the answer is exact: a turn whose bit is set matches exactly where its
+  // cells that the custom-type layer decides pass.
+  using TurnCandidates = std::array<std::vector<std::uint64_t>, 4>;
+  void candidates(const CellKinds& kinds, TurnCandidates& turns, std::vector<std::uint64_t>& any) const;
+  // The turns at which the pattern matches around (x, y), with spawnRotated
+  // clear at most the first, for a cell whose bit is set in the candidates
+  // of the turns in `possible` (bit t for turn t) and clear in the others:
+  // the sets are read only for the cells the custom-type layer decides.
+  Turns matchPossible(const CellKinds& kinds, int x, int y, unsigned possible, bool spawnRotated) const;
 
   // The centre stays in place under every turn: when its test fails or its
   // negating value hits the set of the centre's layers, no turn can match.
@@ -77,6 +88,7 @@ class PatternMatcher {
   struct Cell {
     std::uint8_t index;  // position in the pattern
     std::int8_t dx, dy;  // offset from the centre cell
+    bool negating = false;  // a cell of the negating pattern
     std::int32_t value;
     std::int32_t offset = 0;  // dx * stride + dy in a CellKinds
   };
@@ -86,6 +98,10 @@ class PatternMatcher {
     bool impossible = false;  // a test cell holds 0, which nothing passes
     std::array<Cell, 25> negation{};
     int negationCount = 0;
+    // The test and negating cells whose answer the custom-type layer can
+    // change (see use()), in the order of test and negation.
+    std::array<Cell, 50> decided{};
+    int decidedCount = 0;
   };
 
   template <class KindsOf>

@@ -109,9 +109,10 @@ TEST_F(Patterns, UnsupportedSizesNeverMatchAndShortNegationsAreZeroFilled) {
 TEST_F(Patterns, CellSetsGiveTheSameTurnsAsTheGridsAndFollowTheCustomLayer) {
   // Random kinds in all three layers; every cell, border cells included,
   // with patterns of both sizes, negations, wildcards and the value 1. The
-  // cells the word tests find, worked out once from the sets as built, hold
-  // every matching cell after footprints and clears too; a level more than
-  // 64 cells high takes more than one word a column.
+  // turns the word tests find at a cell, worked out once from the sets as
+  // built, with the cells the custom-type layer decides read from the sets,
+  // are the turns that match, after footprints and clears too; a level more
+  // than 64 cells high takes more than one word a column.
   // A custom-type layer that holds kinds of its own from the start lets a
   // pattern pass nearly anywhere; one that starts empty keeps the word tests
   // narrow.
@@ -130,6 +131,10 @@ TEST_F(Patterns, CellSetsGiveTheSameTurnsAsTheGridsAndFollowTheCustomLayer) {
         manager->levelAddonGrid(x, y) = r.value() < 0.6f ? TileType::Empty : anyKind();
         if (customKinds && r.value() < 0.2f) manager->levelCustomTypeGrid(x, y) = anyKind();
       }
+    // A corner empty in the level and add-on layers, where a value 1 turns
+    // on the custom-type layer alone.
+    for (int x = 0; x < 4; ++x)
+      for (int y = 0; y < 4; ++y) manager->levelGrid(x, y) = manager->levelAddonGrid(x, y) = TileType::Empty;
     Cells big(25);
     for (std::int32_t& v : big) v = r.value() < 0.5f ? -1 : 1 << r.range(0, 15) | 1 << r.range(0, 15);
     big[12] = -1;
@@ -137,23 +142,27 @@ TEST_F(Patterns, CellSetsGiveTheSameTurnsAsTheGridsAndFollowTheCustomLayer) {
     const Cells rubbleNot{0, 12288, 0, 12288, 23552, 12288, 0, 12288, 0}, anyNot = with(filled(9, 0), 3, 16384 | 2);
     const Cells any = filled(9, -1), claimed = with(any, 1, 16384), notClaimed = with(filled(9, 0), 4, 16384);
     const Cells hall = with(filled(25, 262), 12, 4), onesNot = with(filled(9, 0), 7, 1);
+    const Cells emptyNot = with(filled(9, 0), 4, 1);
     struct Case {
       const Cells* test;
       const Cells* negating;
     };
     const std::vector<Case> cases = {{&torch, nullptr},   {&rubble, &rubbleNot}, {&ones, nullptr}, {&big, nullptr},
                                      {&torch, &anyNot},   {&big, &big},          {&claimed, nullptr},
-                                     {&any, &notClaimed}, {&hall, nullptr},      {&torch, &onesNot}};
+                                     {&any, &notClaimed}, {&hall, nullptr},      {&torch, &onesNot},
+                                     {&any, &emptyNot}};
     dressing::CellKinds kinds;
     kinds.build(*manager);
     std::vector<std::vector<std::uint64_t>> found(2 * cases.size());
+    std::vector<dressing::PatternMatcher::TurnCandidates> foundTurns(found.size());
     for (std::size_t i = 0; i < found.size(); ++i) {
       dressing::PatternMatcher m;
       ASSERT_TRUE(m.prepare(*cases[i / 2].test, cases[i / 2].negating, i % 2 == 1));
       // With columns only for the kinds the case names.
       dressing::CellKinds named;
       named.build(*manager, dressing::kindsNamed(*cases[i / 2].test, cases[i / 2].negating));
-      m.candidates(named, found[i]);
+      m.use(named);
+      m.candidates(named, foundTurns[i], found[i]);
     }
     const int words = dressing::candidateWords(ys);
     const auto same = [&](const char* when) {
@@ -162,14 +171,17 @@ TEST_F(Patterns, CellSetsGiveTheSameTurnsAsTheGridsAndFollowTheCustomLayer) {
         const bool rotated = i % 2 == 1;
         dressing::PatternMatcher m;
         ASSERT_TRUE(m.prepare(*c.test, c.negating, rotated));
-        m.useStride(kinds.stride());
+        m.use(kinds);
         for (int x = 0; x < xs; ++x)
           for (int y = 0; y < ys; ++y) {
-            const dressing::PatternMatcher::Turns t = m.match(kinds, x, y, true);
-            const Turns fromSets = m.centreFails(*kinds.at(x, y)) ? Turns{} : Turns(t.begin(), t.end());
+            const std::size_t at = static_cast<std::size_t>(x * words + y / 64);
+            unsigned possible = 0;
+            for (unsigned t = 0; t < 4; ++t) possible |= static_cast<unsigned>(foundTurns[i][t][at] >> (y % 64) & 1u) << t;
+            const dressing::PatternMatcher::Turns t = m.matchPossible(kinds, x, y, possible, true);
+            const Turns fromSets(t.begin(), t.end());
             const Turns fromGrids = manager->PatternMatch(*c.test, c.negating, x, y, rotated, true);
             EXPECT_EQ(fromSets, fromGrids) << when << ", case " << i / 2 << " at (" << x << ", " << y << ")";
-            const std::uint64_t word = found[i][static_cast<std::size_t>(x * words + y / 64)];
+            const std::uint64_t word = found[i][at];
             if (!fromGrids.empty()) {
               EXPECT_TRUE(word >> (y % 64) & 1u) << when << ", case " << i / 2 << " not found at (" << x << ", " << y << ")";
             }
