@@ -90,7 +90,9 @@ class DepthGuard {
 bool spawnChild(LevelManager& lm, const GONode& n, const QuarrowTransform* parent, const eng::Vec3& tilePosition,
                 const eng::Vec3& tileRotation, std::int32_t gridX, std::int32_t gridY, QuarrowTransform& record) {
   if (!n.gameObjectTile) {
-    record = lm.CreateEmptyNode(n, parent, tilePosition, tileRotation, gridX, gridY);
+    // The record is for the node's children; a node without any (a weighted
+    // placeholder for nothing) only has its offsets drawn, if it draws them.
+    if (hasChildren(n) || n.randomizeOffset) record = lm.CreateEmptyNode(n, parent, tilePosition, tileRotation, gridX, gridY);
     return true;
   }
   eng::SceneObject* c = lm.SpawnGameObject(n, parent, tilePosition, tileRotation, gridX, gridY);

@@ -214,16 +214,22 @@ QuarrowTransform LevelManager::CreateEmptyNode(const GONode& goNode, const Quarr
 
 void LevelManager::MarkCustomTileType(std::int32_t gridX, std::int32_t gridY, std::int32_t customTileTypePattern,
                                       int yRotation) {
-  std::array<bool, 9> flags{};
-  for (int n = 0; n < 9; ++n) flags[static_cast<std::size_t>(n)] = (customTileTypePattern >> n) & 1;
+  // The mask's nine cells as bits, visited lowest first.
+  auto cells = static_cast<std::uint32_t>(customTileTypePattern) & 0x1FFu;
   // Whole quarter turns, a half going to the even neighbour: 45 gives 0,
   // 135 and 225 give 2, 315 gives 4 (no turn).
-  const int turns = eng::roundToInt(std::abs(static_cast<float>(yRotation)) / 90.0f);
-  for (int i = 0; i < turns % 4; ++i) dressing::quarterTurn<3>(flags);
+  const int turns = eng::roundToInt(std::abs(static_cast<float>(yRotation)) / 90.0f) % 4;
+  if (turns != 0) {
+    std::array<bool, 9> flags{};
+    for (std::size_t n = 0; n < 9; ++n) flags[n] = (cells >> n) & 1u;
+    for (int i = 0; i < turns; ++i) dressing::quarterTurn<3>(flags);
+    cells = 0;
+    for (std::size_t n = 0; n < 9; ++n) cells |= std::uint32_t{flags[n]} << n;
+  }
 
   dressing::SpawnScratch& s = dressing::spawnScratch();
-  for (int n = 0; n < 9; ++n) {
-    if (!flags[static_cast<std::size_t>(n)]) continue;
+  for (; cells != 0; cells &= cells - 1) {
+    const int n = std::countr_zero(cells);
     const int x = gridX + n % 3 - 1, y = gridY + n / 3 - 1;
     if (!levelCustomTypeGrid.inside(x, y)) continue;
     levelCustomTypeGrid(x, y) = TileType::CustomType;
