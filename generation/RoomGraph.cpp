@@ -92,7 +92,11 @@ void LevelBuilder_01::CreateDelauneyTriangulation() {
     for (const auto& pq : kPairs) {
       const int p = t[static_cast<std::size_t>(pq[0])], q = t[static_cast<std::size_t>(pq[1])];
       const int fp = firstOf[static_cast<std::size_t>(p)], fq = firstOf[static_cast<std::size_t>(q)];
-      const int lo = std::min(fp, fq), hi = std::max(fp, fq);
+      // The smaller and the larger by arithmetic (the difference where fq
+      // is the smaller, else 0): std::min and std::max made a branch that
+      // goes either way at random.
+      const int d = fq - fp, below = d & (d >> 31);
+      const int lo = fp + below, hi = fq - below;
       const std::uint64_t bit = std::uint64_t(1) << hi;
       const bool first = !(seenPairs[lo] & bit);
       seenPairs[lo] |= bit;
