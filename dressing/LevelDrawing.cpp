@@ -52,12 +52,16 @@ constexpr RoomTags kStandardRoom{TileType::StandardRoom,         TileTag::Standa
                                  TileTag::StandardRoom_Wall_Internal, TileTag::StandardRoom_Pillar,
                                  TileTag::StandardRoom_Center};
 
-// The four neighbours of (x, y) lie in the cell's own room: no side has a
-// door or an internal wall.
-bool sameRoomOnFourSides(const Grid<int>& rooms, int x, int y) {
-  if (!dressing::neighboursInside(rooms, x, y)) return false;
+// Whether a neighbour of (x, y) inside the grid lies in another room (a
+// room grid value of 0 or more other than the cell's own): the only sides
+// where SpawnDoorsAndInternalWalls does anything at all.
+bool anotherRoomBeside(const Grid<int>& rooms, int x, int y) {
   const int own = rooms(x, y);
-  return rooms(x - 1, y) == own && rooms(x + 1, y) == own && rooms(x, y - 1) == own && rooms(x, y + 1) == own;
+  const auto other = [own](int r) { return (r >= 0) & (r != own); };
+  if (dressing::neighboursInside(rooms, x, y))
+    return other(rooms(x - 1, y)) | other(rooms(x + 1, y)) | other(rooms(x, y - 1)) | other(rooms(x, y + 1));
+  const auto at = [&](int nx, int ny) { return rooms.inside(nx, ny) && other(rooms(nx, ny)); };
+  return at(x - 1, y) || at(x + 1, y) || at(x, y - 1) || at(x, y + 1);
 }
 
 // The outer walls of floor cell i of a block: on the sides the floor bits
@@ -79,7 +83,7 @@ void dressRoomCell(LevelManager& lm, const dressing::FloorBits::Block& around, i
   const eng::Vec3 p = dressing::tilePosition(lm, x, y);
   spawnTag(lm, t.floor, x, y, p);
   outerWalls(lm, around, i, t.wall, x, y, p);
-  if (!sameRoomOnFourSides(lm.roomGrid, x, y)) lm.SpawnDoorsAndInternalWalls(t.door, t.internalWall, x, y, p, kNoTurn);
+  if (anotherRoomBeside(lm.roomGrid, x, y)) lm.SpawnDoorsAndInternalWalls(t.door, t.internalWall, x, y, p, kNoTurn);
   if (!(around.floorAllRound >> i & 1u)) lm.SpawnMiddlePillars(t.ground, t.pillar, x, y, p, kNoTurn);
   if (centre) spawnTag(lm, t.centre, x, y, p);
 }

@@ -11,11 +11,4 @@ Vec2 Random::insideUnitCircle() {
   return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
-Random& random() {
-  // One per thread: an engine runs on one thread, and engines on other
-  // threads (parallel level statistics) draw from their own.
-  thread_local Random global(0);
-  return global;
-}
-
 }  // namespace eng

@@ -23,9 +23,9 @@ namespace eng {
 
 class Random {
  public:
-  explicit Random(std::int32_t seed = 0) { setSeed(seed); }
+  constexpr explicit Random(std::int32_t seed = 0) { setSeed(seed); }
 
-  void setSeed(std::int32_t seed) {
+  constexpr void setSeed(std::int32_t seed) {
     std::uint32_t s = static_cast<std::uint32_t>(seed);
     for (auto& v : state_.s) {
       v = s;
@@ -74,6 +74,12 @@ class Random {
 };
 
 // The one global generator of the calling thread (each thread has its own).
-Random& random();
+// Inline, and made at compile time so that no first-use test guards it: the
+// drawing pass draws for nearly every spawn, and a call for the generator
+// cost as much as the draw.
+inline Random& random() {
+  thread_local constinit Random global(0);
+  return global;
+}
 
 }  // namespace eng
