@@ -30,6 +30,11 @@ class Component : public Object {
   // that templates copy most override it to make and attach the copy in one
   // call, with their own onAttach called directly.
   virtual void cloneOnto(SceneObject& owner) const;
+  // Called once on each component a template keeps to copy from (a clone
+  // of what its builder made), before the first copy is made from it. A
+  // kind whose copies share resources may keep them for the program's life
+  // here (KeptForLife.h), so that its copies share them without counting.
+  virtual void prepareAsPrototype() {}
 
  protected:
   Component() = default;

@@ -98,6 +98,7 @@ bool TemplateLibrary::Template::prepare(SceneObject& root, std::size_t objectsMa
     if (m.component) {
       step.component = m.component->clone();
       if (!step.component) return false;
+      step.component->prepareAsPrototype();
     }
     newSteps.push_back(std::move(step));
   }

@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/KeptForLife.h"
 #include "engine/core/SceneObject.h"
 
 namespace eng {
@@ -22,6 +23,11 @@ void MeshRenderer::cloneOnto(SceneObject& owner) const {
   MeshRenderer& attached = *c;
   attachCopy(owner, std::move(c));
   registry().add(&attached, attached.slot_);  // onAttach, inline
+}
+
+void MeshRenderer::prepareAsPrototype() {
+  mesh_ = keptForLife(mesh_);
+  material_ = keptForLife(material_);
 }
 
 bool MeshRenderer::isVisible() const {

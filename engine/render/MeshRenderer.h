@@ -32,6 +32,9 @@ class MeshRenderer : public Component {
   bool isVisible() const;
   std::unique_ptr<Component> clone() const override;
   void cloneOnto(SceneObject& owner) const override;
+  // Keeps the mesh and material for the program's life: the copies' handles
+  // then own nothing, and copying or destroying a copy counts no references.
+  void prepareAsPrototype() override;
 
   // Every renderer of every engine in attach order.
   static Registry<MeshRenderer>& registry() { return Registry<MeshRenderer>::instance(); }

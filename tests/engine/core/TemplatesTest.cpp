@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,37 @@ TEST_F(CoreTest, TemplateCopiesCloneTheBuiltTree) {
   EXPECT_EQ(lib.find("Lamp"), lamp);
   EXPECT_NE(fourth->transform().find("Shade"), nullptr);
   EXPECT_EQ(fourth->transform().find("Arm"), nullptr);
+}
+
+// A cloned renderer's mesh and material are those of its template, kept for
+// the program's life: the clone still draws them once the builder's
+// handles, the built copy, the template and its library are all gone.
+TEST_F(CoreTest, ClonedRenderersOutliveTheirTemplate) {
+  eng::SceneObject* clone = nullptr;
+  std::weak_ptr<eng::Material> material;
+  std::weak_ptr<const eng::Mesh> mesh;
+  {
+    eng::TemplateLibrary lib;
+    const eng::MaterialHandle green = eng::Material::create({0, 1, 0, 1}, {0, 0, 0, 1}, "green");
+    const eng::MeshHandle box = eng::makeBox({1, 2, 3});
+    material = green;
+    mesh = box;
+    lib.add("Block", [green, box](eng::SceneObject& root) { root.addComponent<eng::MeshRenderer>(box, green); });
+    eng::SceneObject* built = lib.instantiate("Block");
+    clone = lib.instantiate("Block");
+    ASSERT_TRUE(eng::TemplateLibrary::copiesByCloning(*lib.find("Block")));
+    engine.destroy(built);
+    engine.runFrames(1);
+    lib.add("Block", {});  // the template starts over
+  }
+  EXPECT_FALSE(material.expired());
+  EXPECT_FALSE(mesh.expired());
+  const eng::MeshRenderer* r = clone->getComponent<eng::MeshRenderer>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->material()->name(), "green");
+  EXPECT_EQ(r->mesh(), mesh.lock());
+  EXPECT_FALSE(r->mesh()->indices().empty());
+  EXPECT_TRUE(r->isVisible());
 }
 
 // A clone placed under a parent ends up as the built copy does: last in the
