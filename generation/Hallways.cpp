@@ -80,8 +80,10 @@ void LevelBuilder_01::CreateHallwaysAndConnectRooms() {
                             (cy < B.position.y + B.breadth);
     if (vertical | horizontal) {
       // Along column cx between the midpoints' rows, or else along row cy.
+      // Chosen by index: as selections GCC made them a branch on vertical.
       const float x = static_cast<float>(cx), y = static_cast<float>(cy);
-      add(CreateHallways(vertical ? x : mA.x, vertical ? mA.y : y, vertical ? x : mB.x, vertical ? mB.y : y));
+      const float ax[2] = {mA.x, x}, ay[2] = {y, mA.y}, bx[2] = {mB.x, x}, by[2] = {y, mB.y};
+      add(CreateHallways(ax[vertical], ay[vertical], bx[vertical], by[vertical]));
     } else {
       // An L from midpoint p along its column to q's row, and from q along
       // that row to the corner: p is A or B as the draw says.
