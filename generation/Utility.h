@@ -16,7 +16,17 @@ struct CumulativePickState {
   int prevIndex = 0;    // one past the last pick; the next continuing pick starts here
   float prevSum = 0;    // running weight sum at the last pick
 };
-CumulativePickState& cumulativeState();
+// Inline, made at compile time so that no first-use test guards it: the
+// drawing pass picks with it for nearly every spawn.
+inline CumulativePickState& cumulativeState() {
+  // Shared by every caller of a thread (levels generated on other threads
+  // pick on their own).
+  thread_local constinit CumulativePickState state;
+  return state;
+}
+
+// Throws std::invalid_argument "<pick> needs at least one weight".
+[[noreturn, gnu::cold]] void RefuseNoWeights(const char* pick);
 
 // x % d for 1 <= d <= kShuffleSpans, exact for every 32-bit x: the fraction
 // x / d kept in 64 bits (x times the rounded-up 2^64 / d), times d, has the
@@ -60,15 +70,24 @@ std::vector<T>& ShuffleArray(std::vector<T>& array, int seed) {
 // must not be empty; all-zero weights give 0.
 int RandomChance(const std::vector<float>& weights);
 
+int RandomChanceCumulativeWithValue(const std::vector<float>& weights, bool usePrevValue, float v);
 // Weighted pick continuing after the previous pick when usePrevValue is set;
 // one draw from the global generator; -1 when nothing is picked.
-int RandomChanceCumulative(const std::vector<float>& weights, bool usePrevValue);
+inline int RandomChanceCumulative(const std::vector<float>& weights, bool usePrevValue) {
+  if (weights.empty()) RefuseNoWeights("RandomChanceCumulative");
+  // The value is drawn before anything else, also when the result will be -1.
+  return RandomChanceCumulativeWithValue(weights, usePrevValue, eng::random().value());
+}
 
 // The two picks with the random value v in [0, 1] given instead of drawn.
 int RandomChanceWithValue(const std::vector<float>& weights, float v);
 
 // The sum a pick weighs against: the weights added in order, from 0.
-float WeightTotal(const std::vector<float>& weights);
+inline float WeightTotal(const std::vector<float>& weights) {
+  float total = 0;
+  for (float w : weights) total += w;
+  return total;
+}
 // RandomChanceWithValue for non-empty weights whose WeightTotal is `total`,
 // for callers that pick from the same weights many times.
 inline int RandomChanceWithTotal(const std::vector<float>& weights, float total, float v) {
@@ -81,6 +100,31 @@ inline int RandomChanceWithTotal(const std::vector<float>& weights, float total,
   }
   return 0;
 }
-int RandomChanceCumulativeWithValue(const std::vector<float>& weights, bool usePrevValue, float v);
+// Inline beside the pick above, as the drawing pass makes it for nearly
+// every spawn.
+inline int RandomChanceCumulativeWithValue(const std::vector<float>& weights, bool usePrevValue, float v) {
+  if (weights.empty()) RefuseNoWeights("RandomChanceCumulative");
+  CumulativePickState& s = cumulativeState();
+  const int n = static_cast<int>(weights.size());
+  const float total = WeightTotal(weights);
+  if (!usePrevValue) {
+    s.prevValue = 0;
+    s.prevIndex = 0;
+    s.prevSum = weights[0];
+  }
+  if (s.prevIndex >= n) return -1;
+  float target = total * v * 0.9999f;
+  float running = s.prevSum;
+  for (int i = s.prevIndex; i < n; ++i) {
+    if (target + s.prevValue < running) {
+      s.prevValue = target;
+      s.prevIndex = i + 1;
+      s.prevSum = running;
+      return i;
+    }
+    if (i < n - 1) running += weights[static_cast<std::size_t>(i) + 1];
+  }
+  return -1;
+}
 
 }  // namespace Utility
