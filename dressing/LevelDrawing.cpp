@@ -107,8 +107,8 @@ ColumnBlock columnBlock(int xs, int ys, int x, int w) {
 // loop state in memory (link-time optimisation put them inside it).
 //
 // Only cells with something to do are visited, told 64 at a time from the
-// floor bits and the obstacle marks: floor cells, empty cells with floor on
-// a diagonal, obstacle cells. An obstacle mark is only ever taken away while
+// floor bits and the obstacle marks: floor cells, empty cells with a corner
+// where a corner pillar rule can place one, obstacle cells. An obstacle mark is only ever taken away while
 // the sweep runs (a door or internal wall replaces it), so the marks of a
 // block read before its cells hold every cell that is still marked when its
 // turn comes; the mark is read again then.
@@ -128,7 +128,7 @@ ColumnBlock columnBlock(int xs, int ys, int x, int w) {
       const ColumnBlock b = columnBlock(xs, ys, x, w);
       const dressing::FloorBits::Block around = floor.block(x, w);
       const std::uint64_t obstacles = generation::kindBits<kObstacle>(addon + b.first, b.n, b.readable);
-      for (std::uint64_t visit = (around.floor | around.floorOnADiagonal | obstacles) & b.rows(); visit;
+      for (std::uint64_t visit = (around.floor | around.cornerRules | obstacles) & b.rows(); visit;
            visit &= visit - 1) {
         const int i = std::countr_zero(visit);
         const int y = b.first + i;
@@ -148,8 +148,7 @@ ColumnBlock columnBlock(int xs, int ys, int x, int w) {
             break;
           }
           case TileType::Empty:
-            // Every corner pillar wants floor on the diagonal of its corner.
-            if (around.floorOnADiagonal >> i & 1u)
+            if (around.cornerRules >> i & 1u)
               dressing::spawnEmptyCellCornerPillars(lm, x, y, dressing::tilePosition(lm, x, y));
             break;
           default: break;

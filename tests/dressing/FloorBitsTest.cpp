@@ -30,6 +30,7 @@ TEST(FloorBits, AnswersAsTheNeighboursReadOneByOne) {
     dressing::FloorBits bits;
     bits.build(g);
     const auto floor = [&](int x, int y) { return g.inside(x, y) && g(x, y) != TileType::Empty; };
+    const auto open = [&](int x, int y) { return !floor(x, y) || g(x, y) == TileType::Hallway; };
     for (int x = 0; x < xs; ++x)
       for (int y = 0; y < ys; ++y) {
         const dressing::FloorBits::Block a = bits.block(x, y / 64);
@@ -38,7 +39,11 @@ TEST(FloorBits, AnswersAsTheNeighboursReadOneByOne) {
         const bool diagonal = floor(x - 1, y - 1) || floor(x - 1, y + 1) || floor(x + 1, y - 1) || floor(x + 1, y + 1);
         const bool four = floor(x - 1, y) && floor(x + 1, y) && floor(x, y - 1) && floor(x, y + 1);
         EXPECT_EQ(bit(a.floor), floor(x, y)) << xs << " x " << ys << " at (" << x << ", " << y << ")";
-        EXPECT_EQ(bit(a.floorOnADiagonal), diagonal) << xs << " x " << ys << " at (" << x << ", " << y << ")";
+        bool corner = false;
+        for (const auto& [i, j] : {std::pair{-1, -1}, std::pair{-1, 1}, std::pair{1, -1}, std::pair{1, 1}})
+          corner = corner || (floor(x + i, y + j) && ((floor(x + i, y) && floor(x, y + j)) ||
+                                                      (open(x + i, y) && open(x, y + j))));
+        EXPECT_EQ(bit(a.cornerRules), corner) << xs << " x " << ys << " at (" << x << ", " << y << ")";
         EXPECT_EQ(bit(a.floorOnFourSides), four) << xs << " x " << ys << " at (" << x << ", " << y << ")";
         EXPECT_EQ(bit(a.floorAllRound), four && diagonal && floor(x - 1, y - 1) && floor(x - 1, y + 1) &&
                                             floor(x + 1, y - 1) && floor(x + 1, y + 1))
