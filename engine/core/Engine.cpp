@@ -494,7 +494,7 @@ inline void Engine::markDestroyed(SceneObject& o) {
   --liveObjects_;
 }
 
-void Engine::destroyObjectNow(SceneObject& root) {
+inline void Engine::destroyObjectNow(SceneObject& root) {
   // An object a destruction in progress has taken is left to it.
   if (root.destroyed_ || root.dying_) return;
   if (!root.scripted_ && root.transform().children().empty()) {
@@ -506,6 +506,29 @@ void Engine::destroyObjectNow(SceneObject& root) {
     needsCompact_ = true;
     return;
   }
+  destroyTreeNow(root);
+}
+
+bool Engine::anyScripted(const SceneObject& root) {
+  if (root.scripted_) return true;
+  for (const Transform* ch : root.transform().children())
+    if (anyScripted(ch->sceneObject())) return true;
+  return false;
+}
+
+void Engine::destroyPlainTree(SceneObject& o) {
+  o.dying_ = true;
+  leaveSurvivingParent(o);
+  markDestroyed(o);
+  for (Transform* ch : o.transform().children()) destroyPlainTree(ch->sceneObject());
+}
+
+void Engine::destroyTreeNow(SceneObject& root) {
+  if (!anyScripted(root)) {
+    destroyPlainTree(root);
+    needsCompact_ = true;
+    return;
+  }
   CallbackScope scope(*this);
   // The dying objects are kept on a stack shared with the calls the
   // callbacks may make (each takes the entries past its base and removes
@@ -513,13 +536,8 @@ void Engine::destroyObjectNow(SceneObject& root) {
   std::vector<SceneObject*>& dying = dyingStack_;
   const std::size_t base = dying.size();
   collectSubtree(root, dying);
-  bool scripted = false;
-  for (std::size_t i = base; i < dying.size(); ++i) {
-    dying[i]->dying_ = true;
-    scripted = scripted || dying[i]->scripted_;
-  }
-  // Without behaviours no callback runs, and the tree stays as collected.
-  if (scripted) runDestroyCallbacks(base);
+  for (std::size_t i = base; i < dying.size(); ++i) dying[i]->dying_ = true;
+  runDestroyCallbacks(base);
   // Cut the links from survivors into the dying tree: the root's parent, and
   // the parent of anything a callback moved out of the tree.
   for (std::size_t i = base; i < dying.size(); ++i) leaveSurvivingParent(*dying[i]);

@@ -253,7 +253,15 @@ class Engine {
   void resumeTask(TaskRecord& r);
   void finishTask(TaskRecord& r);
   void runDestruction();
-  void destroyObjectNow(SceneObject& o);
+  // Inline, for the leaf without behaviours that most destructions take;
+  // any other tree goes through destroyTreeNow.
+  [[gnu::always_inline]] inline void destroyObjectNow(SceneObject& o);
+  void destroyTreeNow(SceneObject& root);
+  // True when a behaviour has been attached to an object of the tree.
+  static bool anyScripted(const SceneObject& root);
+  // Takes a tree without behaviours out of the scene, parents before their
+  // children (no callback can run, so one walk does it all).
+  void destroyPlainTree(SceneObject& o);
   // The disabling and onDestroy callbacks of the dying objects past `base`
   // on the dying stack, with whatever they attach below them.
   void runDestroyCallbacks(std::size_t base);

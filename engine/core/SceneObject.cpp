@@ -56,10 +56,6 @@ void SceneObject::setTag(std::string t) {
   if (*tag_ != t) tag_ = sharedText(std::move(t));
 }
 
-SceneObject::~SceneObject() {
-  if (!namedShared_) ownName_.~basic_string();
-}
-
 void SceneObject::setLayer(int layer) {
   if (layer < 0 || layer > 31) {
     logLine("Layer " + std::to_string(layer) + " of '" + name() + "' refused: layers run from 0 to 31");

@@ -57,7 +57,10 @@ class SceneObject final : public Object {
 
   SceneObject(Engine& engine, std::string&& name);
   SceneObject(Engine& engine, const ObjectSettings& s);
-  ~SceneObject() override;
+  // Inline, so that freeing an object (compact) is one call deep.
+  [[gnu::always_inline]] ~SceneObject() override {
+    if (!namedShared_) ownName_.~basic_string();
+  }
 
   Engine& engine() const { return *engine_; }
   const std::string& name() const { return namedShared_ ? *sharedName_ : ownName_; }

@@ -13,9 +13,7 @@ Collider::~Collider() {
   if (world_) world_->untrack(*this);
 }
 
-void Collider::onAttach() {
-  if (PhysicsWorldBase* w = PhysicsWorldBase::of(sceneObject().engine())) w->track(*this);
-}
+void Collider::onAttach() { enterWorld(); }
 
 Rigidbody* Collider::attachedRigidbody() const { return sceneObject().getComponentInParent<Rigidbody>(); }
 

@@ -20,6 +20,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"  // Component::attachCopy
 #include "engine/math/Vec.h"
+#include "engine/physics/PhysicsWorldBase.h"
 
 namespace eng {
 
@@ -54,16 +55,21 @@ class Collider : public Component {
   Collider() = default;
   Collider(Vec3 center_, bool isTrigger_) : center(center_), isTrigger(isTrigger_) {}
   void onAttach() override;
-  // cloneOnto for a kind of collider: attaches its copy `c` to `owner`.
+  // cloneOnto for a kind of collider: attaches its copy `c` to `owner`,
+  // with what onAttach does inline.
   template <class C>
   static void attachCopyOf(SceneObject& owner, std::unique_ptr<C>&& c) {
     C& attached = *c;
     attachCopy(owner, std::move(c));
-    attached.Collider::onAttach();
+    attached.enterWorld();
   }
 
  private:
   friend class PhysicsWorld;
+  // What attaching does: the engine's world, if it has one, takes it in.
+  [[gnu::always_inline]] void enterWorld() {
+    if (PhysicsWorldBase* w = PhysicsWorldBase::of(sceneObject().engine())) w->track(*this);
+  }
   PhysicsWorldBase* world_ = nullptr;
   ColliderRecord* record_ = nullptr;
   std::size_t trackIndex_ = 0;
