@@ -92,6 +92,30 @@ TEST_F(CoreTest, ChildrenGoWithTheirParent) {
   EXPECT_EQ(engine.find("O"), &other.sceneObject());
 }
 
+// A tree without behaviours goes whole too: every object and component
+// reads as gone, the surviving parent keeps its other children in order.
+TEST_F(CoreTest, ATreeWithoutBehavioursGoesWhole) {
+  eng::SceneObject& keep = engine.createObject("Keep");
+  engine.createObject("Before", &keep.transform());
+  eng::SceneObject& p = engine.createObject("P", &keep.transform());
+  eng::SceneObject& c = engine.createObject("C", &p.transform());
+  eng::SceneObject& g = engine.createObject("G", &c.transform());
+  engine.createObject("C2", &p.transform());
+  engine.createObject("After", &keep.transform());
+  eng::Ref<eng::SceneObject> objects[] = {p, c, g};
+  eng::Ref<eng::Component> parts[] = {p.addComponent<Plain>(), g.addComponent<Plain>()};
+  const std::size_t before = engine.objectCount();
+  eng::destroy(&p);
+  engine.runFrames(1);
+  for (auto& r : objects) EXPECT_FALSE(r);
+  for (auto& r : parts) EXPECT_FALSE(r);
+  EXPECT_EQ(engine.objectCount(), before - 4);
+  ASSERT_EQ(keep.transform().childCount(), 2);
+  EXPECT_EQ(keep.transform().child(0)->sceneObject().name(), "Before");
+  EXPECT_EQ(keep.transform().child(1)->sceneObject().name(), "After");
+  EXPECT_EQ(engine.find("G"), nullptr);
+}
+
 // Children destroyed in one frame, in any order, leave the rest of the
 // parent's list in order; what a callback reads in between is the list
 // without the children gone before it.
