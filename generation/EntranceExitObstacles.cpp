@@ -179,27 +179,27 @@ void LevelBuilder_01::CalculateAndMarkObstacles() {
       }
       // A room that overlaps no other looks at its left-out cells at once
       // (see below): its rectangle's cells are its own, and no other room
-      // puts obstacles there, so a left-out cell joins the floor that was
-      // free all along when a neighbour in the rectangle was never tried
-      // and holds no obstacle.
+      // puts obstacles there, so the interior's cells that hold none of its
+      // kept obstacles are free floor all along, and a left-out cell joins
+      // that floor exactly when one of them lies beside it. A cell takes its
+      // obstacle or keeps what it holds as a value: whether it touches
+      // another area goes either way from cell to cell.
       const std::uint64_t all = W * H == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << (W * H)) - 1;
       const std::uint64_t tops = columnStarts << (H - 1);
+      char cut = 0;
       for (std::uint64_t b = kept & mayTouch; b; b &= b - 1) {
         const Coord at = cellOf(b);
-        if (!touchesOtherArea(lm, at.x, at.y)) {
-          lm.levelAddonGrid(at.x, at.y) = TileType::PermanentObstacle;
-          continue;
-        }
+        const bool leftOut = touchesOtherArea(lm, at.x, at.y);
+        // By arithmetic: as a selection GCC makes the read a branch.
+        TileType& mark = lm.levelAddonGrid(at.x, at.y);
+        const int held = static_cast<int>(mark), obstacle = static_cast<int>(TileType::PermanentObstacle);
+        mark = static_cast<TileType>(held + (obstacle - held) * !leftOut);
         const std::uint64_t bit = b & (~b + 1);
         const std::uint64_t beside =
             ((bit & ~tops) << 1 | (bit & ~columnStarts) >> 1 | bit << H | bit >> H) & all & ~kept;
-        bool joined = false;
-        for (std::uint64_t n = beside; n && !joined; n &= n - 1) {
-          const Coord next = cellOf(n);
-          joined = lm.levelAddonGrid(next.x, next.y) != TileType::PermanentObstacle;
-        }
-        if (!joined) mayBeCut[static_cast<std::size_t>(r)] = 1;
+        cut |= leftOut & (beside == 0);
       }
+      mayBeCut[static_cast<std::size_t>(r)] |= cut;
       continue;
     }
 
