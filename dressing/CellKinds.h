@@ -1,20 +1,15 @@
 #pragma once
-// The kinds of every cell's three layers (level, add-on and custom-type
-// grid) as one set a cell, bit t for the TileType value t, so that a pattern
-// cell is tested with one load instead of three grid reads. Two cells all
-// round the grid hold exactly 1 (Empty in every layer), as a cell outside
-// the grid counts, so that a 5 x 5 pattern is read around any cell of the
-// grid without a bounds check.
+// The kinds of the level and add-on layers by column, for the custom tag
+// sweep: for every kind a bit set a column (bit y + 2 of the column's words:
+// the cell (x, y) holds the kind in one of the two layers; two cells all
+// round the grid hold Empty, as a cell outside the grid counts), so that a
+// pattern cell can be tested for 64 cells of a column at once. Beside them,
+// the set of a cell's three layers (bit t for the TileType value t), read
+// from the grids when asked.
 //
-// Beside them, the level and add-on layers by column: for every kind a bit
-// set a column (bit y + 2 of the column's words: the cell (x, y) holds the
-// kind in one of the two layers, the border cells holding Empty), so that
-// a pattern cell can be tested for 64 cells of a column at once.
-//
-// The custom tag sweep is the only reader; while it runs, nothing writes the
-// level and add-on grids, and the custom-type layer is written only through
-// MarkCustomTileType and ClearCustomTileTypeArray, which keep the sets up to
-// date through markCustom and clearCustom.
+// The custom tag sweep is the only user; while it runs, nothing writes the
+// level and add-on grids, and the custom-type grid is written only through
+// MarkCustomTileType and ClearCustomTileTypeArray.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -35,19 +30,13 @@ class CellKinds {
  public:
   static constexpr int kBorder = 2;
 
-  // The sets of the manager's three grids as they are now, and the columns
-  // of the kinds in `columnKinds` (bit k for kind k); the others' stay clear.
+  // The columns of the manager's level and add-on grids as they are now, of
+  // the kinds in `columnKinds` (bit k for kind k); the others' stay clear.
   void build(const LevelManager& lm, std::uint32_t columnKinds = ~0u);
-  const LevelManager* manager() const { return manager_; }
 
-  // One step in x; one step in y is 1.
-  std::ptrdiff_t stride() const { return stride_; }
-  // The set of the cell (x, y), -2 <= x, y < size + 2.
-  const std::uint32_t* at(int x, int y) const { return kinds_.data() + index(x, y); }
-
-  // The cell's custom-type layer became CustomType / every cell's became Empty.
-  void markCustom(int x, int y);
-  void clearCustom();
+  // The set of the cell's three layers as they are now; Empty in every
+  // layer (1) outside the grid.
+  std::uint32_t at(int x, int y) const;
 
   int xSize() const { return xSize_; }
   int ySize() const { return ySize_; }
@@ -65,18 +54,11 @@ class CellKinds {
   }
 
  private:
-  std::size_t index(int x, int y) const {
-    return static_cast<std::size_t>(x + kBorder) * static_cast<std::size_t>(stride_) +
-           static_cast<std::size_t>(y + kBorder);
-  }
   const LevelManager* manager_ = nullptr;
-  std::ptrdiff_t stride_ = 0;
   int xSize_ = 0, ySize_ = 0;
   std::uint32_t customKinds_ = 0;
   int columnWords_ = 0;
   std::size_t kindWords_ = 0;
-  std::vector<std::uint32_t> fixed_;  // level and add-on layers
-  std::vector<std::uint32_t> kinds_;  // all three layers
   std::vector<std::uint64_t> columns_;  // 32 kinds of the level and add-on layers
 };
 

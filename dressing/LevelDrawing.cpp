@@ -220,9 +220,9 @@ bool flag(const std::vector<bool>& v, std::int32_t i) {
   });
 
   dressing::SpawnScratch& scratch = dressing::spawnScratch();
-  // The patterns are matched against the cell sets of the three layers,
-  // made once here: sweeps 1 and 2 are over, and what the spawns of this
-  // sweep write to the custom-type grid reaches the sets as well.
+  // The patterns are tested against the level and add-on layers by column,
+  // made once here: sweeps 1 and 2 are over, and this sweep writes only the
+  // custom-type grid, which is read where it decides a pattern cell.
   // The word tests read the columns of the kinds the patterns name.
   std::uint32_t named = 0;
   for (std::size_t t = 0; t < tags.customTitleTagPatterns.size(); ++t) {
@@ -235,13 +235,6 @@ bool flag(const std::vector<bool>& v, std::int32_t i) {
   kinds.build(lm, named);
   std::vector<std::uint64_t> candidates;
   dressing::PatternMatcher::TurnCandidates turnCandidates;
-  dressing::CellKinds* const outerKinds = scratch.kinds;
-  scratch.kinds = &kinds;
-  struct Restore {
-    dressing::SpawnScratch& s;
-    dressing::CellKinds* previous;
-    ~Restore() { s.kinds = previous; }
-  } restore{scratch, outerKinds};
 
   for (const CTTNode* root : roots) {
     const std::int32_t t = root->customTileTagIndex;

@@ -10,7 +10,6 @@
 
 #include "dressing/CellKinds.h"
 #include "dressing/QuarterTurn.h"
-#include "dressing/SpawnScratch.h"
 #include "generation/LevelManager.h"
 
 namespace dressing {
@@ -116,7 +115,6 @@ PatternMatcher::Turns PatternMatcher::match(const LevelManager& lm, int x, int y
 }
 
 void PatternMatcher::use(const CellKinds& kinds) {
-  const std::ptrdiff_t stride = kinds.stride();
   // The custom-type layer decides a value naming a kind it can hold, 1
   // (every layer Empty) among them, as it can always hold Empty; any other
   // value is decided by the level and add-on layers alone.
@@ -126,11 +124,10 @@ void PatternMatcher::use(const CellKinds& kinds) {
     turn.decidedCount = 0;
     for (int pass = 0; pass < 2; ++pass) {
       const bool negating = pass == 1;
-      std::array<Cell, 25>& cells = negating ? turn.negation : turn.test;
+      const std::array<Cell, 25>& cells = negating ? turn.negation : turn.test;
       const int count = negating ? turn.negationCount : turn.testCount;
       for (int c = 0; c < count; ++c) {
-        Cell& cell = cells[static_cast<std::size_t>(c)];
-        cell.offset = static_cast<std::int32_t>(cell.dx * stride + cell.dy);
+        const Cell& cell = cells[static_cast<std::size_t>(c)];
         if (decidedByCustom(cell.value)) turn.decided[static_cast<std::size_t>(turn.decidedCount++)] = cell;
       }
     }
@@ -140,14 +137,13 @@ void PatternMatcher::use(const CellKinds& kinds) {
 PatternMatcher::Turns PatternMatcher::matchPossible(const CellKinds& kinds, int x, int y, unsigned possible,
                                                     bool spawnRotated) const {
   Turns out;
-  const std::uint32_t* centre = kinds.at(x, y);
   for (unsigned left = possible; left; left &= left - 1) {
     const int i = std::countr_zero(left);
     const Turn& turn = turns_[static_cast<std::size_t>(i)];
     bool ok = true;
     for (int c = 0; c < turn.decidedCount && ok; ++c) {
       const Cell& cell = turn.decided[static_cast<std::size_t>(c)];
-      const std::uint32_t k = centre[cell.offset];
+      const std::uint32_t k = kinds.at(x + cell.dx, y + cell.dy);
       ok = cell.negating ? !hits(cell.value, k) : passes(cell.value, k);
     }
     if (!ok) continue;
@@ -161,8 +157,6 @@ PatternMatcher::Turns PatternMatcher::matchPossible(const CellKinds& kinds, int 
 
 void LevelManager::ClearCustomTileTypeArray() {
   levelCustomTypeGrid.fill(TileType::Empty);
-  dressing::CellKinds* kinds = dressing::spawnScratch().kinds;
-  if (kinds && kinds->manager() == this) kinds->clearCustom();
 }
 
 std::vector<int> LevelManager::PatternMatch(const std::vector<std::int32_t>& testPattern,

@@ -45,9 +45,8 @@ class PatternMatcher {
   // clear, at most the first one.
   Turns match(const LevelManager& lm, int x, int y, bool spawnRotated) const;
 
-  // Matching against the cell sets of `kinds` (CellKinds.h), which must
-  // stay the ones given here: their stride, and which cells of each turn
-  // the custom-type layer can decide, as it holds at most the kinds of
+  // Matching with `kinds` (CellKinds.h): which cells of each turn the
+  // custom-type layer can decide, as it holds at most the kinds of
   // kinds.customKinds().
   void use(const CellKinds& kinds);
   // The cells at which turn t can match while the level and add-on layers
@@ -62,7 +61,7 @@ class PatternMatcher {
   // The turns at which the pattern matches around (x, y), with spawnRotated
   // clear at most the first, for a cell whose bit is set in the candidates
   // of the turns in `possible` (bit t for turn t) and clear in the others:
-  // the sets are read only for the cells the custom-type layer decides.
+  // the layers are read only for the cells the custom-type layer decides.
   Turns matchPossible(const CellKinds& kinds, int x, int y, unsigned possible, bool spawnRotated) const;
 
   // The centre stays in place under every turn: when its test fails or its
@@ -90,7 +89,6 @@ class PatternMatcher {
     std::int8_t dx, dy;  // offset from the centre cell
     bool negating = false;  // a cell of the negating pattern
     std::int32_t value;
-    std::int32_t offset = 0;  // dx * stride + dy in a CellKinds
   };
   struct Turn {
     std::array<Cell, 25> test{};

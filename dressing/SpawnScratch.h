@@ -5,7 +5,7 @@
 // calls, each owning the entries it appended), the candidate lists of the
 // weighted picks, the nesting depth, a count of footprint writes, the
 // remembered angle conversions, and the theme index of the drawing pass
-// that is running, and the cell sets of a running custom tag sweep.
+// that is running.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +20,6 @@ class LevelTheme;
 
 namespace dressing {
 
-class CellKinds;
 
 // The children of a node that take part in one weighted pick, with their
 // weights and Utility::WeightTotal of them; for the theme index's groups
@@ -115,9 +114,6 @@ struct SpawnScratch {
   RotationMemo rotations;
   ThemeIndex index;
   bool indexing = false;  // a drawing pass is running with `index`
-  // The cell sets the running custom tag sweep matches against, kept up to
-  // date by the writers of the custom-type grid; nullptr outside the sweep.
-  CellKinds* kinds = nullptr;
 
   // The index of the running pass when it is for this theme, or nullptr.
   ThemeIndex* indexFor(const LevelTheme* theme) {

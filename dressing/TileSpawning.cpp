@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "dressing/CellKinds.h"
 #include "dressing/ExactTests.h"
 #include "dressing/LevelTheme.h"
 #include "dressing/QuarrowTransform.h"
@@ -233,7 +232,6 @@ void LevelManager::MarkCustomTileType(std::int32_t gridX, std::int32_t gridY, st
     const int x = gridX + n % 3 - 1, y = gridY + n / 3 - 1;
     if (!levelCustomTypeGrid.inside(x, y)) continue;
     levelCustomTypeGrid(x, y) = TileType::CustomType;
-    if (s.kinds && s.kinds->manager() == this) s.kinds->markCustom(x, y);
     ++s.footprintWrites;
   }
 }

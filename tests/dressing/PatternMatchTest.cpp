@@ -6,7 +6,6 @@
 #include "dressing/CellKinds.h"
 #include "dressing/PatternCandidates.h"
 #include "dressing/PatternMatcher.h"
-#include "dressing/SpawnScratch.h"
 
 namespace dressing_test {
 namespace {
@@ -106,7 +105,7 @@ TEST_F(Patterns, UnsupportedSizesNeverMatchAndShortNegationsAreZeroFilled) {
   EXPECT_EQ(manager->PatternMatch(filled(9, -1), &shortNegation, 3, 3, false, false), Turns{0});
 }
 
-TEST_F(Patterns, CellSetsGiveTheSameTurnsAsTheGridsAndFollowTheCustomLayer) {
+TEST_F(Patterns, WordTestsGiveTheSameTurnsAsTheGridsAndFollowTheCustomLayer) {
   // Random kinds in all three layers; every cell, border cells included,
   // with patterns of both sizes, negations, wildcards and the value 1. The
   // turns the word tests find at a cell, worked out once from the sets as
@@ -189,19 +188,13 @@ TEST_F(Patterns, CellSetsGiveTheSameTurnsAsTheGridsAndFollowTheCustomLayer) {
       }
     };
     same("as built");
-    {
-      // Footprints and clears made while the sets are in use reach them.
-      dressing::SpawnScratch& s = dressing::spawnScratch();
-      dressing::CellKinds* const before = s.kinds;
-      s.kinds = &kinds;
-      manager->MarkCustomTileType(2, 3, 511, 0);
-      manager->MarkCustomTileType(xs - 1, 0, 16 | 32, 90);
-      manager->MarkCustomTileType(3, ys - 2, 511, 0);
-      same("after footprints");
-      manager->ClearCustomTileTypeArray();
-      same("after a clear");
-      s.kinds = before;
-    }
+    // Footprints and clears made after the word tests.
+    manager->MarkCustomTileType(2, 3, 511, 0);
+    manager->MarkCustomTileType(xs - 1, 0, 16 | 32, 90);
+    manager->MarkCustomTileType(3, ys - 2, 511, 0);
+    same("after footprints");
+    manager->ClearCustomTileTypeArray();
+    same("after a clear");
   }
 }
 
