@@ -136,7 +136,17 @@ void Transform::detachFromParent() {
   parent_ = nullptr;
 }
 
-void Transform::setParent(Transform* parent, bool worldPositionStays) {
+void Transform::placeLeafUnder(Transform& parent) {
+  if (owner_->destroyed_ || parent.owner_->destroyed_) return setParentChecked(&parent, false);  // refused
+  bool parentActive = true;
+  for (const Transform* p = &parent; p && parentActive; p = p->parent_) parentActive = p->owner_->activeSelf_;
+  const bool wasActive = owner_->activeSelf_;  // no parent above
+  linkUnder(parent);  // nothing below to mark as moved
+  const bool nowActive = wasActive && parentActive;
+  if (nowActive != wasActive) owner_->hierarchyActiveChanged(nowActive);
+}
+
+void Transform::setParentChecked(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   // A transform can never become its own ancestor. The same walk up the new
   // parent's chain finds whether that chain is active.

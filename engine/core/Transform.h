@@ -94,7 +94,16 @@ class Transform {
   // Attaches to a new parent (nullptr: the scene root). With worldPositionStays
   // the world placement is kept; otherwise the local values are kept. A parent
   // that would make a loop, or a destroyed one, is refused with a log line.
-  void setParent(Transform* parent, bool worldPositionStays = true);
+  void setParent(Transform* parent, bool worldPositionStays = true) {
+    // The usual move of a new object (a template copy under a level root):
+    // from no parent, keeping the local values, for a transform that has
+    // never had children. It cannot make a loop unless `parent` is itself,
+    // and its world placement needs no conversion.
+    if (!worldPositionStays && !parent_ && !branch_ && parent && parent != this)
+      placeLeafUnder(*parent);
+    else
+      setParentChecked(parent, worldPositionStays);
+  }
   const ChildList& children() const {
     if (!branch_) return kNoChildren;
     if (branch_->left) dropLeftChildren();
@@ -137,6 +146,10 @@ class Transform {
     moved();
   }
   void relinkKeepingWorld(Transform* parent);
+  void setParentChecked(Transform* parent, bool worldPositionStays);
+  // setParent(&parent, false) for a transform without parent and without
+  // children (the test at setParent).
+  void placeLeafUnder(Transform& parent);
   enum class Refusal { Loop, Destroyed, DestroyedParent };
   static void refuseParent(const Transform& t, const Transform* parent, Refusal why);
   // setParent(parent, false) for the root of a tree just made inside a build

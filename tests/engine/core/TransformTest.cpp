@@ -143,19 +143,23 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisables) {
 }
 
 // Whether a move changes the active state depends on the whole chain above
-// the old and the new parent, not only on the parents themselves.
+// the old and the new parent, not only on the parents themselves; also for
+// an object that starts at the root (the move of a new copy).
 TEST_F(TransformTest, ReparentingFollowsTheActiveStateOfTheWholeChain) {
   struct Case {
     const char* name;
+    bool fromRoot;      // the object starts without a parent
     bool fromOffAbove;  // the old parent sits under an inactive object
     bool toOffAbove;    // the new parent does
     std::vector<std::string> calls;
   };
   const std::vector<Case> cases = {
-      {"on to on", false, false, {}},
-      {"on to off above", false, true, {"R:onDisable"}},
-      {"off above to on", true, false, {"R:onEnable"}},
-      {"off above to off above", true, true, {}},
+      {"on to on", false, false, false, {}},
+      {"on to off above", false, false, true, {"R:onDisable"}},
+      {"off above to on", false, true, false, {"R:onEnable"}},
+      {"off above to off above", false, true, true, {}},
+      {"root to on", true, false, false, {}},
+      {"root to off above", true, false, true, {"R:onDisable"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,7 +169,7 @@ TEST_F(TransformTest, ReparentingFollowsTheActiveStateOfTheWholeChain) {
       top.setActive(!offAbove);
       return &engine.createObject("Parent", &mid.transform()).transform();
     };
-    eng::Transform* from = chain(c.fromOffAbove);
+    eng::Transform* from = c.fromRoot ? nullptr : chain(c.fromOffAbove);
     eng::Transform* to = chain(c.toOffAbove);
     Recorder& r = addRecorder("R");
     r.transform().setParent(from, false);
