@@ -23,6 +23,13 @@ inline void fillRun(T* p, int n, T v) {
     std::int32_t bits;
     std::memcpy(&bits, &v, 4);
     const __m128i group = _mm_set1_epi32(bits);
+    // Up to eight cells (a room's column at the default sizes): the first
+    // and the last group, with no loop whose count changes from room to room.
+    if (n <= 8) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p), group);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 4), group);
+      return;
+    }
     for (int i = 0; i + 4 < n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), group);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 4), group);
     return;
