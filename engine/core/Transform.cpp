@@ -44,6 +44,10 @@ const Transform::ChildList Transform::kNoChildren;
   }
 }
 
+// Default-initialised: its members set themselves, and value-initialising
+// would first clear the whole block.
+void Transform::makeBranch() { branch_.reset(new Branch); }
+
 bool Transform::leaveParent() {
   if (!parent_) return false;
   const bool first = parent_->branch_->left++ == 0;

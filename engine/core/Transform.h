@@ -162,11 +162,12 @@ class Transform {
   // without any check, placement change or callback.
   [[gnu::always_inline]] void linkUnder(Transform& parent) {
     parent_ = &parent;
-    // Default-initialised: its members set themselves, and value-initialising
-    // would first clear the whole block.
-    if (!parent.branch_) parent.branch_.reset(new Branch);
+    if (!parent.branch_) parent.makeBranch();
     parent.branch_->children.push_back(this);
   }
+  // A transform's first child makes its branch; out of line, so that the
+  // moves that inline linkUnder stay small.
+  [[gnu::noinline]] void makeBranch();
   void setPositionUnderParent(Vec3 world);
   void setRotationUnderParent(const Quat& world);
   // Cuts the link to the parent on this side only, for a destruction: the
