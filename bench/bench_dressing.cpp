@@ -127,11 +127,18 @@ std::vector<const eng::TemplateLibrary::Template*> passTemplates() {
   return copies;
 }
 
-// Copies every template under `parent`, keeping each copy's local placement.
-// Not inlined, so that a profile shows the copies apart from the set-up.
+// Copies every template under `parent`, keeping each copy's local placement,
+// the way the drawing pass does: a template that copies by cloning is linked
+// under the (untransformed) parent as it is made; any other copy is made
+// first and put under it afterwards. Not inlined, so that a profile shows the
+// copies apart from the set-up.
 [[gnu::noinline]] void copyUnder(const std::vector<const eng::TemplateLibrary::Template*>& copies, eng::SceneObject& parent) {
-  for (const eng::TemplateLibrary::Template* t : copies)
-    eng::templates().instantiate(*t)->transform().setParent(&parent.transform(), false);
+  for (const eng::TemplateLibrary::Template* t : copies) {
+    if (eng::TemplateLibrary::copiesByCloning(*t))
+      eng::templates().instantiate(*t, &parent.transform());
+    else
+      eng::templates().instantiate(*t)->transform().setParent(&parent.transform(), false);
+  }
 }
 
 void BM_TemplateCopies(benchmark::State& state) {
