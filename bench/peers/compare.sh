@@ -5,8 +5,8 @@
 #     grid area (our side comes once peer_timing has a "layout" mode);
 #   - levels through `dungeon stats` (wall-clock time of the run over its
 #     levels, and the same without the process start) against rot-js Uniform
-#     maps of the levels' mean area, made in a loop of as many maps after a
-#     warm-up loop of as many.
+#     maps of the levels' mean area, made in loops of as many maps after
+#     warm-up loops (each side's figure the median of RUNS runs).
 #
 # Usage: bench/peers/compare.sh [BUILD_DIR]     (from any folder)
 #   BUILD_DIR        build folder with (or for) the peer_timing program;
@@ -137,8 +137,27 @@ compare_layout() {
   fi
 }
 
+# Sets the variable named $1 to the wall clock in nanoseconds, without a
+# process of its own where bash keeps the clock (EPOCHREALTIME, bash 5):
+# `$(date +%s%N)` would count a subshell and the start of `date`, about a
+# millisecond, in every span it measures.
+stamp() {
+  if [[ -n "${EPOCHREALTIME:-}" ]]; then
+    local us="${EPOCHREALTIME//[!0-9]/}"  # the decimal separator follows the locale
+    printf -v "$1" '%d' "$((10#$us * 1000))"
+  else
+    printf -v "$1" '%s' "$(date +%s%N)"
+  fi
+}
+
+# The median of the numbers given.
+median() {
+  printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 # Levels through `dungeon stats` at the default settings, one job, against
 # rot-js Uniform maps of the same area (the square nearest the mean level).
+# Each of our figures is the median of RUNS runs, like the other figures.
 compare_stats() {
   local dungeon="$build/apps/dungeon" table t0 t1
   if [[ ! -x "$dungeon" ]]; then
@@ -147,26 +166,35 @@ compare_stats() {
   fi
   local jobs=()
   if "$dungeon" stats --help 2>/dev/null | grep -q -- '--jobs'; then jobs=(--jobs 1); fi
-  t0="$(date +%s%N)"
-  table="$("$dungeon" stats --seeds "0..$((levels - 1))" "${jobs[@]}")"
-  t1="$(date +%s%N)"
-  # The rot-js loop is timed after its warm-up, without node's start; our
-  # run's process start (the fastest of a few one-level runs) is shown apart
-  # so that the per-level figures can be compared like for like.
-  local start=0 s0 s1 i
-  for i in 1 2 3 4 5 6 7; do
-    s0="$(date +%s%N)"
-    "$dungeon" stats --seeds 0..0 "${jobs[@]}" >/dev/null
-    s1="$(date +%s%N)"
-    if [[ $start -eq 0 || $((s1 - s0)) -lt $start ]]; then start=$((s1 - s0)); fi
+  local out i wholes=() starts=()
+  out="$(mktemp)"
+  for ((i = 0; i < runs; ++i)); do
+    stamp t0
+    "$dungeon" stats --seeds "0..$((levels - 1))" "${jobs[@]}" >"$out"
+    stamp t1
+    wholes+=($((t1 - t0)))
   done
+  table="$(cat "$out")"
+  rm -f "$out"
+  # The rot-js loop is timed after its warm-up, without node's start; our
+  # run's process start (a one-level run) is shown apart so that the
+  # per-level figures can be compared like for like.
+  for ((i = 0; i < runs; ++i)); do
+    stamp t0
+    "$dungeon" stats --seeds 0..0 "${jobs[@]}" >/dev/null
+    stamp t1
+    starts+=($((t1 - t0)))
+  done
+  local ns start
+  ns="$(median "${wholes[@]}")"
+  start="$(median "${starts[@]}")"
   local made cells side
   made="$(awk '$1 == "levels" { print $2; exit }' <<<"$table")"
   cells="$(awk '$1 == "grid" && $2 == "cells" { print $4; exit }' <<<"$table" | tr -d ,)"
   side="$(awk -v c="$cells" 'BEGIN { printf "%d", sqrt(c) + 0.5 }')"
   local theirs
-  theirs="$(node "$here/peers.mjs" "$cache" rotloop "$side" "$side" "$seed" "$levels")"
-  awk -v ns="$((t1 - t0))" -v start="$start" -v n="$made" -v c="$cells" -v s="$side" \
+  theirs="$(node "$here/peers.mjs" "$cache" rotloop "$side" "$side" "$seed" "$levels" "$runs")"
+  awk -v ns="$ns" -v start="$start" -v n="$made" -v c="$cells" -v s="$side" \
       -v u="$(value uniform_us "$theirs")" 'BEGIN {
     ours = ns / 1000 / n
     printf "dungeon stats, %d levels of %.0f cells on average: ours %.1f us per level, ", n, c, ours

@@ -7,10 +7,10 @@
 //   node peers.mjs PREFIX rot W H SEED [RUNS]
 //       Creates rot-js Uniform and Digger maps of W x H cells from SEED;
 //       prints "uniform_ms", "uniform_floor", "digger_ms", "digger_floor".
-//   node peers.mjs PREFIX rotloop W H SEED N
-//       Creates N Uniform maps of W x H cells in a loop to warm up, then times
-//       a loop of N more (seeds SEED, SEED + 1, ...); prints "uniform_us", the
-//       time per map.
+//   node peers.mjs PREFIX rotloop W H SEED N [RUNS]
+//       Times loops of N Uniform maps of W x H cells (seeds SEED, SEED + 1,
+//       ...) after warm-up loops; prints "uniform_us", the time per map of the
+//       median loop (RUNS loops, default 1).
 //
 // PREFIX is the folder the packages were installed into (npm --prefix).
 // Each timing is the median of RUNS runs (default 15) after warm-up runs, so
@@ -24,7 +24,7 @@ const WARM_UP = 5;
 
 function usage() {
   console.error('usage: node peers.mjs PREFIX delaunay FILE [RUNS] | PREFIX rot W H SEED [RUNS] | ' +
-                'PREFIX rotloop W H SEED N');
+                'PREFIX rotloop W H SEED N [RUNS]');
   process.exit(2);
 }
 
@@ -97,11 +97,13 @@ async function rot(prefix, args) {
 }
 
 async function rotLoop(prefix, args) {
-  if (args.length !== 4) usage();
+  if (args.length !== 4 && args.length !== 5) usage();
   const [w, h, seed, n] = [positiveInt(args[0], 1), positiveInt(args[1], 1), positiveInt(args[2], 0),
                            positiveInt(args[3], 1)];
+  const runs = args.length === 5 ? positiveInt(args[4], 1) : 1;
   const ROT = await load(prefix, 'rot-js');
   let floor = 0;
+  let loops = 0;
   const loop = () => {
     for (let i = 0; i < n; i++) {
       ROT.RNG.setSeed(seed + i);
@@ -109,13 +111,11 @@ async function rotLoop(prefix, args) {
         if (value === 0) floor++;
       });
     }
+    loops++;
   };
-  loop();
-  const t0 = process.hrtime.bigint();
-  loop();
-  const us = Number(process.hrtime.bigint() - t0) / 1e3 / n;
+  const us = medianMs(runs, loop) * 1e3 / n;
   console.log(`uniform_us ${us.toFixed(2)}`);
-  console.log(`uniform_floor ${Math.round(floor / (2 * n))}`);
+  console.log(`uniform_floor ${Math.round(floor / (loops * n))}`);
 }
 
 const [prefix, mode, ...rest] = process.argv.slice(2);
