@@ -40,8 +40,9 @@ class TemplateLibrary::Template {
   // Inline: it is the whole of a copy, and its calls are the few that must
   // stay calls (the components' clone and onAttach).
   [[gnu::always_inline]] SceneObject& cloneInto(Engine& engine) const;
-  // One prepared object, without its components, under `parent`.
-  SceneObject& makeObject(Engine& engine, const PreparedObject& p, Transform* parent) const;
+  // A clone of the prepared tree, or (RootOnly) its root object alone,
+  // without components or child objects; not yet placed.
+  [[gnu::always_inline]] SceneObject& cloneOf(Engine& engine, Extent extent) const;
 };
 
 namespace {
@@ -142,8 +143,8 @@ inline SceneObject& TemplateLibrary::Template::cloneInto(Engine& engine) const {
   return *made[0];
 }
 
-SceneObject& TemplateLibrary::Template::makeObject(Engine& engine, const PreparedObject& p, Transform* parent) const {
-  return engine.createObject(p.settings, parent);
+inline SceneObject& TemplateLibrary::Template::cloneOf(Engine& engine, Extent extent) const {
+  return extent == Extent::RootOnly ? engine.createObject(objects[0].settings) : cloneInto(engine);
 }
 
 TemplateLibrary::TemplateLibrary() = default;
@@ -177,7 +178,7 @@ bool TemplateLibrary::copiesByCloning(const Template& t) { return t.copy == Temp
 // The callers hold the build scope, so the copy's scripts wake once it is whole.
 SceneObject* TemplateLibrary::build(Engine& engine, const Template& t, Extent extent) const {
   if (t.copy == Template::Copy::ByCloning)
-    return extent == Extent::RootOnly ? &t.makeObject(engine, t.objects[0], nullptr) : &t.cloneInto(engine);
+    return &t.cloneOf(engine, extent);
   const std::size_t before = engine.objectCount();
   SceneObject& root = engine.createObject(t.name);
   if (t.build) t.build(root);
@@ -202,7 +203,7 @@ SceneObject* TemplateLibrary::place(const Template& t, Transform* parent, Extent
     // to the parent, as a stored template keeps its local placement: no
     // builder ran that could have moved the parent into the clone, and none
     // of its behaviours has woken yet (the scope holds them back).
-    SceneObject* root = extent == Extent::RootOnly ? &t.makeObject(engine, t.objects[0], nullptr) : &t.cloneInto(engine);
+    SceneObject* root = &t.cloneOf(engine, extent);
     root->transform().placeNewTree(parent);
     return root;
   }
